@@ -1,0 +1,7 @@
+// Quillwatch: the tray companion of the solunar fishing calendar.
+#include <QApplication>
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  return 0;
+}
