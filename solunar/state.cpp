@@ -1,0 +1,30 @@
+#include "solunar/state.h"
+
+#include <utility>
+
+namespace solunar {
+
+SolunarState::SolunarState(Flavor flavor, std::string amSymbol, std::string pmSymbol)
+    : flavor_(flavor), am_(std::move(amSymbol)), pm_(std::move(pmSymbol)) {}
+
+std::string SolunarState::clockText(int hour, int minute) const {
+  return timeText(hour, minute, am_, pm_);
+}
+
+std::string SolunarState::clockText(Date date) const {
+  return timeText(date, am_, pm_);
+}
+
+SolunarDisplay &SolunarState::display() const {
+  // A NullDisplay keeps no state, so one shared instance serves every detached state.
+  static NullDisplay detached;
+  return display_ ? *display_ : detached;
+}
+
+void SolunarState::MonthNameOf() {
+  if (monthnum < 1 || monthnum > 12) return;
+  // December keeps the leading blank that the printed page and the journal rely on.
+  monthname = monthnum == 12 ? " December" : monthName(monthnum);
+}
+
+} // namespace solunar
