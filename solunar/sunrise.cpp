@@ -1,0 +1,107 @@
+// Sunrise, sunset and day length: a low-precision method made for one clock-day. The sun's
+// place is computed only at the two local midnights and interpolated in a straight line; the
+// day is scanned hour by hour with a quadratic through the heights at each hour's start,
+// middle and end.
+
+#include <cmath>
+#include <string>
+
+#include "solunar/astro_internal.h"
+#include "solunar/state.h"
+
+namespace solunar {
+
+namespace astro {
+
+SkyPosition sunPosition(double t, double tt) {
+  const double l = frac(0.779072 + 0.00273790931 * t) * P2; // mean longitude
+  const double g = frac(0.993126 + 0.0027377785 * t) * P2;  // mean anomaly
+  const double v = 0.39785 * std::sin(l) - 0.01 * std::sin(l - g) + 0.00333 * std::sin(l + g) -
+                   0.00021 * tt * std::sin(l);
+  const double u = 1 - 0.03349 * std::cos(g) - 0.00014 * std::cos(2 * l) + 0.00008 * std::cos(l);
+  const double w = -0.0001 - 0.04129 * std::sin(2 * l) + 0.03211 * std::sin(g) +
+                   0.00104 * std::sin(2 * l - g) - 0.00035 * std::sin(2 * l + g) -
+                   0.00008 * tt * std::sin(g);
+  double q = w / std::sqrt(u - v * v);
+  const double ra = l + std::atan(q / std::sqrt(1 - q * q));
+  q = v / std::sqrt(u);
+  const double dec = std::atan(q / std::sqrt(1 - q * q));
+  return {ra, dec, 0};
+}
+
+std::string dayLengthText(int riseMinutes, int setMinutes) {
+  const int n = setMinutes - riseMinutes;
+  int hours = static_cast<int>(std::floor(n / 60.0));
+  const int minutes = n - 60 * hours;
+  if (hours < 0) hours += 24;
+  auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return twoDigits(hours) + " : " + twoDigits(minutes);
+}
+
+} // namespace astro
+
+void SolunarState::Sunriseset() {
+  using namespace astro;
+  const bool companion = isCompanion();
+  // The library has no clock: the companion's caller hands today in as basedate.
+  if (companion) workdate = basedate;
+
+  const DayFrame frame = dayFrame(julianDayAtMidnight(workdate), place.longitude, place.GMTvar);
+  const double tt = frame.t / 36525 + 1;
+  const double t = frame.t + frame.z; // UT instant of the local midnight that starts the day
+  const SkyPosition start = sunPosition(t, tt);
+  SkyPosition end = sunPosition(t + 1, tt);
+  if (end.ra < start.ra) end.ra += P2;
+
+  SolunarDisplay &out = display();
+  // Only the main program keeps the texts, for the printed calendar page.
+  auto showRise = [&](const std::string &text) {
+    if (!companion) results.sunrisetext = text;
+    out.setText(DisplayRole::SunriseBox, text);
+  };
+  auto showSet = [&](const std::string &text) {
+    if (!companion) results.sunsettext = text;
+    out.setText(DisplayRole::SunsetBox, text);
+  };
+
+  int riseMinutes = 0; // a time not found counts as 00:00 in the day length
+  int setMinutes = 0;
+  auto endOfHour = [&](int k, double) {
+    const double p = (k + 1) / 24.0;
+    return SkyPosition{start.ra + p * (end.ra - start.ra), start.dec + p * (end.dec - start.dec),
+                       0};
+  };
+  auto onCrossing = [&](Crossing kind, CrossingTime at) {
+    if (kind == Crossing::Rise) {
+      riseMinutes = at.hour * 60 + at.minute;
+      showRise(clockText(at.hour, at.minute));
+    } else if (kind == Crossing::Set) {
+      setMinutes = at.hour * 60 + at.minute;
+      showSet(clockText(at.hour, at.minute));
+    }
+    out.setText(DisplayRole::DayLengthBox, dayLengthText(riseMinutes, setMinutes));
+  };
+  const ScanResult scan =
+      scanDay(frame.theta0, place.latitude, std::cos(90.833 * DR), start, endOfHour, onCrossing);
+
+  switch (wholeDayOf(scan)) {
+  case WholeDay::HasCrossings:
+    if (!scan.riseFound) showRise("No Rise");
+    if (!scan.setFound) showSet("No Set");
+    break;
+  case WholeDay::StaysDown:
+    showRise("Stays Down");
+    showSet("No Set");
+    out.setText(DisplayRole::DayLengthBox, "0 hrs");
+    break;
+  case WholeDay::StaysUp:
+    showRise("No Rise");
+    showSet("Stays Up");
+    out.setText(DisplayRole::DayLengthBox, "24 hrs");
+    break;
+  case WholeDay::Undecided:
+    break; // everything keeps the previous day's texts
+  }
+}
+
+} // namespace solunar

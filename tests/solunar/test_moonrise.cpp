@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sky_places.h"
+#include "solunar/astro_internal.h"
+
+namespace solunar::testing {
+namespace {
+
+using Role = DisplayRole;
+
+struct MoonCase {
+  const char *name;
+  Observer where;
+  int year, month, day;
+  const char *rise;
+  const char *set;
+  const char *plainRise; // rtforform, or nullptr when no rise leaves it alone
+  bool nomoon, nomoonset, special;
+};
+
+const MoonCase moonCases[] = {
+    {"London rise only", london, 2000, 1, 14, "11:39 AM", "No Set", "   11 : 39", false, true,
+     false},
+    {"London set only", london, 2000, 1, 27, "No Rise", "10:54 AM", nullptr, true, false, false},
+    {"Arctic below", arctic, 2000, 1, 5, "Stays Down", "Stays Down", nullptr, false, false, true},
+    {"Arctic above", arctic, 2000, 1, 19, "Stays Up", "Stays Up", nullptr, false, false, true},
+    // Rises at 00:02 and again at 23:40: the later rise is kept.
+    {"Arctic two rises", arctic, 2000, 6, 29, "11:40 PM", "08:27 PM", "   23 : 40", false, false,
+     false},
+};
+
+TEST(Moonriseset, KnownDaysGiveTheirTextsAndFlags) {
+  for (const MoonCase &c : moonCases) {
+    SCOPED_TRACE(c.name);
+    PlacedState p(c.where);
+    p.state.results.dai = 1;
+    p.state.results.rtforform = "untouched";
+    const Date day = dateFromCivil(c.year, c.month, c.day);
+    p.state.workdate = day;
+    p.state.moonriseset();
+
+    const SolunarDay &r = p.state.results;
+    EXPECT_EQ(r.moonrisetext, c.rise);
+    EXPECT_EQ(r.moonsettext, c.set);
+    EXPECT_EQ(p.shown.text(Role::MoonriseBox), c.rise);
+    EXPECT_EQ(p.shown.text(Role::MoonsetBox), c.set);
+    EXPECT_EQ(r.rtforform, c.plainRise ? c.plainRise : "untouched");
+    EXPECT_EQ(r.nomoon, c.nomoon);
+    EXPECT_EQ(r.nomoonset, c.nomoonset);
+    EXPECT_EQ(r.special, c.special);
+    EXPECT_EQ(p.state.workdate, day);
+  }
+}
+
+TEST(Moonriseset, WholeDayMarksThePeriodBoxesCantCalc) {
+  PlacedState p(arctic);
+  p.state.results.dai = 0; // the whole-day writes do not depend on the day index
+  p.state.workdate = dateFromCivil(2000, 1, 19);
+  p.state.moonriseset();
+  for (Role box :
+       {Role::MajorAboveBox, Role::MajorBelowBox, Role::MinorAboveBox, Role::MinorBelowBox})
+    EXPECT_EQ(p.shown.text(box), "Can't Calc");
+  EXPECT_EQ(p.shown.text(Role::MoonriseBox), "Stays Up");
+}
+
+TEST(Moonriseset, OnlyTheBaseDayShowsFoundTimes) {
+  for (int dai : {0, 1, 2, 3}) {
+    SCOPED_TRACE(dai);
+    PlacedState p(arctic);
+    p.state.results.dai = dai;
+    p.state.workdate = dateFromCivil(2000, 6, 29);
+    p.state.moonriseset();
+    EXPECT_EQ(p.state.results.moonrisetext, "11:40 PM");
+    EXPECT_EQ(p.state.results.sttforform, "   20 : 27");
+    if (dai == 1) {
+      // Both found times, each also into the minor box that majorminor fills next.
+      std::vector<Role> roles;
+      for (const auto &w : p.shown.writes)
+        roles.push_back(w.role);
+      EXPECT_EQ(roles,
+                (std::vector<Role>{Role::MoonriseBox, Role::MinorAboveBox, Role::MoonsetBox,
+                                   Role::MinorBelowBox, Role::MoonriseBox, Role::MinorAboveBox}));
+      EXPECT_EQ(p.shown.text(Role::MinorAboveBox), "11:40 PM");
+      EXPECT_EQ(p.shown.text(Role::MinorBelowBox), "08:27 PM");
+    } else {
+      EXPECT_TRUE(p.shown.writes.empty());
+    }
+  }
+}
+
+TEST(Moonriseset, MissingRiseIsShownWhateverTheDayIndex) {
+  PlacedState p(london);
+  p.state.results.dai = 0;
+  p.shown.setText(Role::MinorAboveBox, "05:00 PM");
+  p.shown.clear();
+  p.state.workdate = dateFromCivil(2000, 1, 27);
+  p.state.moonriseset();
+  ASSERT_EQ(p.shown.writes.size(), 2u); // the found set goes to no box
+  EXPECT_EQ(p.shown.text(Role::MoonriseBox), "No Rise");
+  EXPECT_EQ(p.shown.text(Role::MinorAboveBox), "");
+  EXPECT_EQ(p.state.results.moonsettext, "10:54 AM");
+}
+
+TEST(Moonriseset, FlagsStayRaisedUntilTheCallerClearsThem) {
+  PlacedState p(london);
+  p.state.results.dai = 3; // as the printed page finds it
+  p.state.workdate = dateFromCivil(2000, 1, 27);
+  p.state.moonriseset();
+  ASSERT_TRUE(p.state.results.nomoon);
+  p.state.workdate = dateFromCivil(2000, 1, 14); // has a rise, no set
+  p.state.moonriseset();
+  EXPECT_TRUE(p.state.results.nomoon);
+  EXPECT_TRUE(p.state.results.nomoonset);
+  EXPECT_EQ(p.state.results.moonrisetext, "11:39 AM");
+}
+
+TEST(Moonriseset, CompanionWritesItsOwnBoxesAndTexts) {
+  struct Case {
+    int month, day;
+    const char *rise, *set;
+    Role emptied, kept; // the minor box a missing event empties, and the other one
+  };
+  const Case cases[] = {
+      {1, 14, "11:39 AM", "No moonset", Role::MinorBelowBox, Role::MinorAboveBox},
+      {1, 27, "No moonrise", "10:54 AM", Role::MinorAboveBox, Role::MinorBelowBox}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.day);
+    PlacedState p(london, Flavor::Companion);
+    p.state.results.dai = 0; // the companion has no day index: found times always show
+    p.shown.setText(Role::MinorAboveBox, "x");
+    p.shown.setText(Role::MinorBelowBox, "x");
+    p.state.workdate = dateFromCivil(2000, c.month, c.day);
+    p.state.moonriseset();
+    EXPECT_EQ(p.shown.text(Role::MoonriseBox), c.rise);
+    EXPECT_EQ(p.shown.text(Role::MoonsetBox), c.set);
+    EXPECT_EQ(p.shown.text(c.emptied), "");
+    EXPECT_EQ(p.shown.text(c.kept), "x");
+    EXPECT_EQ(p.state.results.moonrisetext, "");
+    EXPECT_EQ(p.state.results.moonsettext, "");
+  }
+  PlacedState p(london, Flavor::Companion);
+  p.state.workdate = dateFromCivil(2000, 1, 14);
+  p.state.moonriseset();
+  EXPECT_EQ(p.state.results.rtforform, "   11 : 39"); // kept for its majorminor
+}
+
+TEST(Moonriseset, PlainClockTextHasNoLeadingZerosAndReadsBack) {
+  struct Case {
+    astro::CrossingTime time;
+    const char *text;
+  };
+  const Case cases[] = {{{5, 7}, "   5 : 7"}, {{0, 0}, "   0 : 0"}, {{23, 40}, "   23 : 40"}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(astro::plainClockText(c.time), c.text);
+    const astro::CrossingTime back = astro::parsePlainClock(c.text);
+    EXPECT_EQ(back.hour, c.time.hour);
+    EXPECT_EQ(back.minute, c.time.minute);
+  }
+  // Before any moonrise was ever found the text is empty; it reads as midnight.
+  for (const char *odd : {"", "   ", "12", "x : 5", "   25 : 0"}) {
+    const astro::CrossingTime t = astro::parsePlainClock(odd);
+    EXPECT_EQ(t.hour * 60 + t.minute, 0) << '"' << odd << '"';
+  }
+}
+
+} // namespace
+} // namespace solunar::testing

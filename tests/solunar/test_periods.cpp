@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sky_places.h"
+#include "solunar/astro_internal.h"
+
+namespace solunar::testing {
+namespace {
+
+using Role = DisplayRole;
+using astro::Instant;
+
+// A clock time on a day counted from the base day (-1 the day before, 1 the day after).
+struct At {
+  int day, hour, minute;
+};
+
+constexpr Instant baseDay = 40000;
+
+Instant instant(At a) {
+  return (baseDay + a.day) * astro::secondsPerDay + a.hour * 3600 + a.minute * 60;
+}
+
+struct Expect {
+  At at;
+  bool blank = false;
+};
+const Expect blanked{{0, 0, 0}, true};
+
+struct RuleCase {
+  const char *name;
+  std::array<At, 3> rise, set; // the day before, the base day, the day after
+  bool noRise, noSet;          // of the base day
+  Expect majorAbove, minorBelow, majorBelow, minorAbove;
+};
+
+const RuleCase ruleCases[] = {
+    {"rise after set: moon above crosses midnight",
+     {{{-1, 17, 10}, {0, 18, 0}, {1, 18, 50}}},
+     {{{-1, 5, 10}, {0, 6, 0}, {1, 6, 50}}},
+     false,
+     false,
+     {{0, 23, 25}},
+     {{0, 17, 0}},
+     {{0, 11, 0}},
+     {{0, 5, 0}}},
+    {"rise before set",
+     {{{-1, 5, 10}, {0, 6, 0}, {1, 6, 50}}},
+     {{{-1, 17, 10}, {0, 18, 0}, {1, 18, 50}}},
+     false,
+     false,
+     {{0, 11, 0}},
+     {{0, 5, 0}},
+     {{0, 23, 25}},
+     {{0, 17, 0}}},
+    {"rise just after midnight blanks its minor",
+     {{{-1, 23, 45}, {0, 0, 30}, {1, 1, 20}}},
+     {{{-1, 11, 20}, {0, 12, 0}, {1, 12, 40}}},
+     false,
+     false,
+     {{0, 5, 15}},
+     blanked,
+     {{0, 17, 40}},
+     {{0, 11, 0}}},
+    {"next rise before 1 am: minor from it, late on the base day",
+     {{{-1, 23, 20}, {0, 0, 5}, {1, 0, 55}}},
+     {{{-1, 10, 15}, {0, 11, 0}, {1, 11, 45}}},
+     false,
+     false,
+     {{0, 4, 32}},
+     {{0, 23, 55}},
+     {{0, 16, 57}},
+     {{0, 10, 0}}},
+    {"set just after midnight blanks its minor",
+     {{{-1, 11, 15}, {0, 12, 0}, {1, 12, 45}}},
+     {{{-1, 23, 40}, {0, 0, 20}, {1, 1, 5}}},
+     false,
+     false,
+     {{0, 17, 32}},
+     {{0, 11, 0}},
+     {{0, 5, 10}},
+     blanked},
+    // No set on the base day: its set carries the day before's clock time.
+    {"no moonset: starts from the day after's set",
+     {{{-1, 9, 20}, {0, 10, 0}, {1, 10, 40}}},
+     {{{-1, 21, 0}, {0, 22, 0}, {1, 1, 30}}},
+     false,
+     true,
+     {{0, 16, 45}},
+     {{0, 9, 0}},
+     {{0, 2, 30}},
+     {{1, 0, 30}}},
+    {"no moonset with the next set before 1 am",
+     {{{-1, 11, 16}, {0, 11, 39}, {1, 12, 3}}},
+     {{{-1, 23, 42}, {0, 23, 42}, {1, 0, 57}}},
+     false,
+     true,
+     {{0, 17, 18}},
+     {{0, 10, 39}},
+     {{0, 4, 40}},
+     {{0, 23, 57}}},
+    {"no moonrise: minor from the day after's rise",
+     {{{-1, 22, 0}, {0, 22, 0}, {1, 1, 30}}},
+     {{{-1, 9, 40}, {0, 10, 20}, {1, 11, 0}}},
+     true,
+     false,
+     {{0, 3, 10}},
+     {{1, 0, 30}},
+     {{0, 16, 55}},
+     {{0, 9, 20}}},
+    {"moon above lands on the day before: blanked",
+     {{{-1, 23, 0}, {0, 23, 50}, {1, 23, 50}}},
+     {{{-1, 0, 40}, {0, 1, 30}, {1, 3, 0}}},
+     false,
+     false,
+     blanked,
+     {{0, 22, 50}},
+     {{0, 11, 40}},
+     {{0, 0, 30}}},
+    {"moon below lands on the day before: blanked",
+     {{{-1, 0, 40}, {0, 1, 30}, {1, 3, 0}}},
+     {{{-1, 23, 0}, {0, 23, 50}, {1, 23, 50}}},
+     false,
+     false,
+     {{0, 11, 40}},
+     {{0, 0, 30}},
+     blanked,
+     {{0, 22, 50}}},
+};
+
+void expectStart(const char *which, const astro::PeriodStart &got, const Expect &want) {
+  SCOPED_TRACE(which);
+  EXPECT_EQ(got.blank, want.blank);
+  if (want.blank) return;
+  // Midpoints may fall on half a minute; only whole minutes are ever shown.
+  EXPECT_EQ(got.at / 60, instant(want.at) / 60);
+}
+
+TEST(PeriodRules, StartsFollowTheRulesForConstructedMoonDays) {
+  for (const RuleCase &c : ruleCases) {
+    SCOPED_TRACE(c.name);
+    std::array<astro::MoonDay, 3> days;
+    for (int i = 0; i < 3; ++i)
+      days[i] = {instant(c.rise[i]), instant(c.set[i])};
+    days[1].noRise = c.noRise;
+    days[1].noSet = c.noSet;
+    const astro::PeriodStarts p = astro::periodStarts(days);
+    ASSERT_TRUE(p.computed);
+    expectStart("major above", p.majorAbove, c.majorAbove);
+    expectStart("minor below", p.minorBelow, c.minorBelow);
+    expectStart("major below", p.majorBelow, c.majorBelow);
+    expectStart("minor above", p.minorAbove, c.minorAbove);
+  }
+}
+
+TEST(PeriodRules, MoonUpOrDownAllDayHasNoPeriods) {
+  std::array<astro::MoonDay, 3> days;
+  days[1].special = true;
+  EXPECT_FALSE(astro::periodStarts(days).computed);
+}
+
+// --- The operation on real skies -----------------------------------------------------------
+
+struct DayCase {
+  const char *datetext;
+  int month, day; // of 2000
+  const char *moonrise, *moonset;
+  const char *majorabove, *minorbelow, *majorbelow, *minorabove; // nullptr: blanked
+};
+
+const DayCase londonDays[] = {
+    {"14 January 2000", 1, 14, "11:39 AM", "No moonset", "05:18 PM", "10:39 AM", "04:40 AM",
+     "11:57 PM"},
+    {"28-1-2000", 1, 28, "12:28 AM", "11:16 AM", "04:52 AM", nullptr, "05:25 PM", "10:16 AM"},
+    {"24 April 2000", 4, 24, "12:04 AM", "08:23 AM", "03:13 AM", "11:53 PM", "03:38 PM",
+     "07:23 AM"},
+};
+
+void expectPeriod(const PlacedState &p, Role box, const std::string &text, const char *want) {
+  EXPECT_EQ(text, want ? want : std::string(15, ' '));
+  EXPECT_EQ(p.shown.text(box), want ? want : std::string(5, ' '));
+}
+
+TEST(Majorminor, LondonDaysFromEitherDateForm) {
+  for (const DayCase &c : londonDays) {
+    SCOPED_TRACE(c.datetext);
+    PlacedState p(london);
+    p.state.datetext = c.datetext;
+    p.state.majorminor();
+
+    const SolunarDay &r = p.state.results;
+    EXPECT_EQ(p.shown.text(Role::MoonriseBox), c.moonrise);
+    EXPECT_EQ(p.shown.text(Role::MoonsetBox), c.moonset);
+    expectPeriod(p, Role::MajorAboveBox, r.majorabove, c.majorabove);
+    expectPeriod(p, Role::MinorBelowBox, r.minorbelow, c.minorbelow);
+    expectPeriod(p, Role::MajorBelowBox, r.majorbelow, c.majorbelow);
+    expectPeriod(p, Role::MinorAboveBox, r.minorabove, c.minorabove);
+    const Date dayAfter = dateFromCivil(2000, c.month, c.day) + 1;
+    EXPECT_EQ(p.state.workdate, dayAfter);
+    EXPECT_EQ(r.Datval, dayAfter);
+    EXPECT_EQ(r.dai, 3);
+    EXPECT_FALSE(r.nomoon || r.nomoonset || r.special);
+  }
+}
+
+TEST(Majorminor, WritesTheBoxesInOrderWithBlanksLast) {
+  PlacedState p(london);
+  p.state.datetext = "28 January 2000";
+  p.state.majorminor();
+  // The day after has both events, so its moonriseset writes no box: these are the last writes.
+  const std::vector<std::pair<Role, std::string>> expected = {
+      {Role::MoonriseBox, "12:28 AM"},   {Role::MoonsetBox, "11:16 AM"},
+      {Role::MinorBelowBox, "11:28 PM"}, {Role::MajorAboveBox, "04:52 AM"},
+      {Role::MinorBelowBox, "     "},    {Role::MinorAboveBox, "10:16 AM"},
+      {Role::MajorBelowBox, "05:25 PM"}};
+  ASSERT_GE(p.shown.writes.size(), expected.size());
+  std::vector<std::pair<Role, std::string>> tail;
+  for (auto it = p.shown.writes.end() - expected.size(); it != p.shown.writes.end(); ++it)
+    tail.emplace_back(it->role, it->text);
+  EXPECT_EQ(tail, expected);
+  // The working values hold the moon-below start and the minor start at moonset.
+  EXPECT_DOUBLE_EQ(p.state.results.majtime, timeFraction(17, 25));
+  EXPECT_DOUBLE_EQ(p.state.results.moinor1, timeFraction(10, 16));
+}
+
+TEST(Majorminor, MoonAllDayKeepsThePreviousPeriodTexts) {
+  PlacedState p(arctic);
+  p.state.results.majorabove = p.state.results.majorbelow = "kept";
+  p.state.results.minorabove = p.state.results.minorbelow = "kept";
+  p.state.datetext = "19 January 2000";
+  p.state.majorminor();
+  const SolunarDay &r = p.state.results;
+  for (const std::string *text : {&r.majorabove, &r.majorbelow, &r.minorabove, &r.minorbelow})
+    EXPECT_EQ(*text, "kept");
+  for (Role box :
+       {Role::MajorAboveBox, Role::MajorBelowBox, Role::MinorAboveBox, Role::MinorBelowBox})
+    EXPECT_EQ(p.shown.text(box), "Can't Calc");
+  EXPECT_EQ(p.shown.text(Role::MoonriseBox), "Stays Up");
+  EXPECT_EQ(p.state.workdate, dateFromCivil(2000, 1, 20));
+}
+
+TEST(Majorminor, DateTextThatNamesNoDayChangesNothing) {
+  PlacedState p(london);
+  p.state.workdate = dateFromCivil(2000, 5, 5);
+  p.state.results.dai = 1;
+  for (const char *text : {"", "31 February 2000", "soon"}) {
+    p.state.datetext = text;
+    p.state.majorminor();
+    EXPECT_TRUE(p.shown.writes.empty()) << text;
+    EXPECT_EQ(p.state.workdate, dateFromCivil(2000, 5, 5));
+    EXPECT_EQ(p.state.results.dai, 1);
+  }
+}
+
+TEST(Majorminor, CompanionTakesTodayAndWritesOnlyItsBoxes) {
+  PlacedState p(london, Flavor::Companion);
+  p.state.basedate = dateFromCivil(2000, 1, 28) + 0.4; // today, with the clock time
+  p.state.datetext = "14 January 2000";                // not the companion's base day
+  p.state.results.dai = 7;
+  p.state.results.minorbelow = "kept";
+  p.state.majorminor();
+
+  EXPECT_EQ(p.shown.text(Role::MoonriseBox), "12:28 AM");
+  EXPECT_EQ(p.shown.text(Role::MajorAboveBox), "04:52 AM");
+  EXPECT_EQ(p.shown.text(Role::MinorBelowBox), "     ");
+  EXPECT_EQ(p.shown.text(Role::MinorAboveBox), "10:16 AM");
+  EXPECT_EQ(p.state.results.minorbelow, "kept");
+  EXPECT_EQ(p.state.results.majorabove, "");
+  EXPECT_EQ(p.state.results.dai, 7);
+  EXPECT_EQ(p.state.workdate, dateFromCivil(2000, 1, 29));
+
+  // The base day without a moonset reads "No moonset" here too.
+  p.state.basedate = dateFromCivil(2000, 1, 14);
+  p.state.majorminor();
+  EXPECT_EQ(p.shown.text(Role::MoonsetBox), "No moonset");
+  EXPECT_EQ(p.shown.text(Role::MinorAboveBox), "11:57 PM");
+}
+
+} // namespace
+} // namespace solunar::testing
