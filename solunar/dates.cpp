@@ -12,7 +12,7 @@ namespace {
 
 // Days since 1 January 1970 of a proleptic Gregorian date (H. Hinnant's civil algorithm),
 // exact for every year and free of floating point.
-long long daysFromCivil(long long y, int m, int d) {
+constexpr long long daysFromCivil(long long y, int m, int d) {
   y -= m <= 2;
   const long long era = (y >= 0 ? y : y - 399) / 400;
   const long long yoe = y - era * 400;
@@ -33,15 +33,16 @@ CivilDate civilFromDays(long long z) {
   return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
 }
 
-const long long epochDays = daysFromCivil(1899, 12, 30);
+// Constant-initialised, so that dates built while other files' statics initialise are right.
+constexpr long long epochDays = daysFromCivil(1899, 12, 30);
 
 long long dayNumber(Date date) {
   return static_cast<long long>(std::floor(date));
 }
 
-const std::array<const char *, 12> monthNames = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
+constexpr std::array<const char *, 12> monthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 std::string trimmed(std::string_view s) {
   size_t b = 0, e = s.size();
