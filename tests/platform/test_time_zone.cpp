@@ -1,0 +1,124 @@
+#include "platform/clock.h"
+#include "platform/time_zone.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDateTime utc(int year, int month, int day, int hour = 12) {
+  return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone::utc());
+}
+
+struct ZoneCase {
+  const char *zoneId;
+  QDateTime at;
+  int state;
+  int bias;
+  int daylightBias;
+  int minutesWithAdjust;    // the panel's offset with "Auto Daylight Savings Adjust" ticked
+  int minutesWithoutAdjust; // and with it unticked
+};
+
+class SystemTimeZoneTest : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(SystemTimeZoneTest, ReportsTheZoneAtTheClocksMoment) {
+  const ZoneCase &c = GetParam();
+  FixedClock clock(c.at);
+  SystemTimeZone zone(clock, c.zoneId);
+  TimeZoneInformation info;
+  ASSERT_EQ(zone.GetTimeZoneInformation(info), c.state);
+  EXPECT_EQ(info.Bias, c.bias);
+  EXPECT_EQ(info.StandardBias, 0);
+  EXPECT_EQ(info.DaylightBias, c.daylightBias);
+  EXPECT_FALSE(info.StandardName.isEmpty());
+  EXPECT_LE(info.StandardName.size(), TimeZoneNameLength);
+  EXPECT_LE(info.DaylightName.size(), TimeZoneNameLength);
+
+  const ZoneOffset adjusted = zoneOffsetFrom(c.state, info, true);
+  const ZoneOffset standard = zoneOffsetFrom(c.state, info, false);
+  EXPECT_EQ(adjusted.minutes, c.minutesWithAdjust);
+  EXPECT_EQ(standard.minutes, c.minutesWithoutAdjust);
+  EXPECT_EQ(standard.name, info.StandardName);
+  EXPECT_EQ(adjusted.name, c.state == TimeZoneDaylight ? info.DaylightName : info.StandardName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, SystemTimeZoneTest,
+    ::testing::Values(
+        ZoneCase{"America/New_York", utc(2024, 7, 1), TimeZoneDaylight, 300, -60, -240, -300},
+        ZoneCase{"America/New_York", utc(2024, 1, 15), TimeZoneStandard, 300, -60, -300, -300},
+        ZoneCase{"Australia/Sydney", utc(2024, 1, 15), TimeZoneDaylight, -600, -60, 660, 600},
+        ZoneCase{"Australia/Sydney", utc(2024, 7, 1), TimeZoneStandard, -600, -60, 600, 600},
+        ZoneCase{"Asia/Kolkata", utc(2024, 7, 1), TimeZoneUnknown, -330, 0, 330, 330},
+        ZoneCase{"Asia/Kathmandu", utc(2024, 1, 15), TimeZoneUnknown, -345, 0, 345, 345},
+        ZoneCase{"UTC", utc(2024, 7, 1), TimeZoneUnknown, 0, 0, 0, 0}));
+
+TEST(SystemTimeZone, DaylightAndStandardNamesDifferWhereTheZoneHasBoth) {
+  FixedClock clock(utc(2024, 7, 1));
+  TimeZoneInformation info;
+  ASSERT_EQ(SystemTimeZone(clock, "America/New_York").GetTimeZoneInformation(info),
+            TimeZoneDaylight);
+  EXPECT_NE(info.StandardName, info.DaylightName);
+}
+
+TEST(SystemTimeZone, FollowsTheComputersZoneWithoutAnId) {
+  FixedClock clock(utc(2024, 7, 1));
+  TimeZoneInformation own;
+  TimeZoneInformation named;
+  const int state = SystemTimeZone(clock).GetTimeZoneInformation(own);
+  EXPECT_EQ(SystemTimeZone(clock, QTimeZone::systemTimeZoneId()).GetTimeZoneInformation(named),
+            state);
+  EXPECT_EQ(own.Bias, named.Bias);
+  EXPECT_EQ(own.StandardName, named.StandardName);
+}
+
+TEST(SystemTimeZone, AnUnknownZoneIsAFailureWithAnEmptyRecord) {
+  FixedClock clock(utc(2024, 7, 1));
+  TimeZoneInformation info;
+  info.Bias = 99;
+  const int state = SystemTimeZone(clock, "Nowhere/Atlantis").GetTimeZoneInformation(info);
+  EXPECT_EQ(state, TimeZoneInvalid);
+  EXPECT_EQ(info.Bias, 0);
+  const ZoneOffset offset = zoneOffsetFrom(state, info, true);
+  EXPECT_EQ(offset.minutes, 0);
+  EXPECT_TRUE(offset.name.isEmpty());
+}
+
+TEST(ZoneOffsetFrom, PicksBiasAndNameByStateAndCutsTheName) {
+  TimeZoneInformation info;
+  info.Bias = -570;
+  info.StandardBias = 15;
+  info.DaylightBias = -60;
+  info.StandardName = QStringLiteral("Cen. Australia Standard Time");
+  info.DaylightName = QStringLiteral("Cen. Australia Daylight Time");
+
+  struct Case {
+    int state;
+    bool adjust;
+    int minutes;
+    QString name;
+  };
+  const Case cases[] = {
+      {TimeZoneUnknown, true, 555, info.StandardName},
+      {TimeZoneStandard, true, 555, info.StandardName},
+      {TimeZoneDaylight, true, 630, info.DaylightName},
+      {TimeZoneDaylight, false, 555, info.StandardName},
+      {TimeZoneInvalid, true, 0, QString()},
+      {7, true, 0, QString()},
+  };
+  for (const Case &c : cases) {
+    const ZoneOffset offset = zoneOffsetFrom(c.state, info, c.adjust);
+    EXPECT_EQ(offset.minutes, c.minutes) << c.state << c.adjust;
+    EXPECT_EQ(offset.name, c.name) << c.state << c.adjust;
+  }
+  EXPECT_DOUBLE_EQ(zoneOffsetFrom(TimeZoneDaylight, info, true).hours(), 10.5);
+
+  info.StandardName = QStringLiteral("Nepal") + QChar(0) + QStringLiteral("garbage");
+  info.DaylightName = QString(40, QLatin1Char('x'));
+  EXPECT_EQ(zoneOffsetFrom(TimeZoneStandard, info, true).name, QStringLiteral("Nepal"));
+  EXPECT_EQ(zoneOffsetFrom(TimeZoneDaylight, info, true).name, QString(32, QLatin1Char('x')));
+}
+
+} // namespace
