@@ -1,0 +1,215 @@
+#include "platform/platform_services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Start = RecordingProcessLauncher::Start;
+
+TEST(SplitCommandLine, SplitsAtBlanksAndKeepsQuotedBlanks) {
+  struct Case {
+    QString line;
+    QStringList words;
+  };
+  const Case cases[] = {
+      {QStringLiteral("rundll32.exe shell32.dll,Control_RunDLL intl.cpl,,0"),
+       {QStringLiteral("rundll32.exe"), QStringLiteral("shell32.dll,Control_RunDLL"),
+        QStringLiteral("intl.cpl,,0")}},
+      {QStringLiteral("  a \t b  "), {QStringLiteral("a"), QStringLiteral("b")}},
+      {QStringLiteral("\"c:\\program files\\Quillmere\\Quillmere2.EXE\" /x"),
+       {QStringLiteral("c:\\program files\\Quillmere\\Quillmere2.EXE"), QStringLiteral("/x")}},
+      {QStringLiteral("say \"\" a\"b c\"d"),
+       {QStringLiteral("say"), QString(), QStringLiteral("ab cd")}},
+      {QStringLiteral("echo a;rm -rf x $(id) `id` | cat"),
+       {QStringLiteral("echo"), QStringLiteral("a;rm"), QStringLiteral("-rf"), QStringLiteral("x"),
+        QStringLiteral("$(id)"), QStringLiteral("`id`"), QStringLiteral("|"),
+        QStringLiteral("cat")}},
+      {QString(), {}},
+      {QStringLiteral("   "), {}},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(splitCommandLine(c.line), c.words) << c.line.toStdString();
+}
+
+TEST(RunCommand, StartsTheProgramWithItsArgumentsAndIgnoresFailure) {
+  RecordingProcessLauncher launcher;
+  launcher.startSucceeds = false;
+  RunCommand(launcher, QStringLiteral("xdg-open \"/home/me/Lake notes.txt\""));
+  RunCommand(launcher, QStringLiteral("   "));
+  EXPECT_EQ(launcher.started, (QList<Start>{{QStringLiteral("xdg-open"),
+                                             {QStringLiteral("/home/me/Lake notes.txt")}}}));
+}
+
+TEST(RunCommand, TheRegionalSettingsPanelOpensTheDesktopsOwnTool) {
+  const QString mainWindowLine =
+      QStringLiteral("rundll32.exe shell32.dll,Control_RunDLL intl.cpl,,0");
+  const QString welcomeLine = QStringLiteral("rundll32.exe shell32.dll,Control_RunDLL intl.cpl,,3");
+  const Start gnome{QStringLiteral("/usr/bin/gnome-control-center"), {QStringLiteral("region")}};
+  const Start plasma{QStringLiteral("/usr/bin/systemsettings"),
+                     {QStringLiteral("kcm_regionalsettings")}};
+  struct Case {
+    const char *what;
+    QSet<QString> installed;
+    QStringList desktops;
+    QList<Start> expected;
+  };
+  const QSet<QString> both{QStringLiteral("gnome-control-center"),
+                           QStringLiteral("systemsettings")};
+  const Case cases[] = {
+      {"no tool installed: nothing starts", {}, {QStringLiteral("GNOME")}, {}},
+      {"the desktop's own tool", both, {QStringLiteral("KDE")}, {plasma}},
+      {"a desktop list names it later",
+       both,
+       {QStringLiteral("ubuntu"), QStringLiteral("GNOME")},
+       {gnome}},
+      {"another desktop's tool when the own one is missing",
+       {QStringLiteral("systemsettings")},
+       {QStringLiteral("GNOME")},
+       {plasma}},
+      {"no desktop named", {QStringLiteral("gnome-control-center")}, {}, {gnome}},
+  };
+  for (const Case &c : cases) {
+    for (const QString &line : {mainWindowLine, welcomeLine}) {
+      RecordingProcessLauncher launcher;
+      launcher.installed = c.installed;
+      launcher.desktops = c.desktops;
+      RunCommand(launcher, line);
+      EXPECT_EQ(launcher.started, c.expected) << c.what;
+    }
+  }
+}
+
+TEST(RunCommand, ShellCharactersReachTheProgramAsPlainText) {
+  QTemporaryDir dir;
+  const QString d = dir.path();
+  ASSERT_FALSE(d.contains(QLatin1Char(' ')));
+  QtProcessLauncher launcher;
+  // Through a shell this would touch one, two, x and three; without one, touch gets four
+  // plain file names.
+  RunCommand(launcher, QStringLiteral("touch %1/one;touch %1/two %1/x$(touch %1/three)").arg(d));
+
+  const QString last = d + QStringLiteral("/three)");
+  QDeadlineTimer deadline(20000);
+  while (!QFile::exists(last) && !deadline.hasExpired())
+    QThread::msleep(20);
+  ASSERT_TRUE(QFile::exists(last));
+  QThread::msleep(100);
+  QStringList files = QDir(d).entryList(QDir::Files);
+  files.sort();
+  EXPECT_EQ(files, (QStringList{QStringLiteral("one;touch"), QStringLiteral("three)"),
+                                QStringLiteral("two"), QStringLiteral("x$(touch")}));
+}
+
+TEST(MessageBoxService, ABoxWithoutItsOwnTitleCarriesTheProgramsTitle) {
+  RecordingMessageBox boxes(QStringLiteral("Quillwatch"));
+  boxes.show(QStringLiteral("Resize Error"));
+  boxes.show(QStringLiteral("Please use only Numeric characters in these boxes. "),
+             MessageIcon::Critical, MessageButtons::Ok, QStringLiteral(" Invalid Characters Used"));
+  EXPECT_EQ(boxes.shown, (QList<MessageBoxRequest>{
+                             {QStringLiteral("Resize Error"), MessageIcon::None, MessageButtons::Ok,
+                              QStringLiteral("Quillwatch")},
+                             {QStringLiteral("Please use only Numeric characters in these boxes. "),
+                              MessageIcon::Critical, MessageButtons::Ok,
+                              QStringLiteral(" Invalid Characters Used")}}));
+}
+
+TEST(MessageBoxService, TheRecorderAnswersAsScriptedThenWithTheFirstButton) {
+  RecordingMessageBox boxes;
+  boxes.scripted = {MessageAnswer::No};
+  EXPECT_EQ(boxes.show(QStringLiteral("?"), MessageIcon::Question, MessageButtons::YesNo),
+            MessageAnswer::No);
+  EXPECT_EQ(boxes.show(QStringLiteral("?"), MessageIcon::Question, MessageButtons::YesNo),
+            MessageAnswer::Yes);
+  EXPECT_EQ(boxes.show(QStringLiteral("?"), MessageIcon::None, MessageButtons::RetryCancel),
+            MessageAnswer::Retry);
+  EXPECT_EQ(boxes.shown.size(), 3);
+}
+
+TEST(MessageBoxService, TheQtBoxShowsEachLineAndReturnsThePressedButton) {
+  QtMessageBoxService boxes(QStringLiteral("Quillmere"));
+  QString shownText;
+  QString shownTitle;
+  QStringList buttons;
+  // Press "No" once the box is up; the box runs its own event loop meanwhile.
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownText = box->text();
+    shownTitle = box->windowTitle();
+    for (QAbstractButton *button : box->buttons())
+      buttons.append(button->text());
+    box->button(QMessageBox::No)->click();
+  });
+  const MessageAnswer answer = boxes.show(QStringLiteral("first\r\nsecond\rthird"),
+                                          MessageIcon::Question, MessageButtons::YesNoCancel);
+  EXPECT_EQ(answer, MessageAnswer::No);
+  EXPECT_EQ(shownText, QStringLiteral("first\nsecond\nthird"));
+  EXPECT_EQ(shownTitle, QStringLiteral("Quillmere"));
+  EXPECT_EQ(buttons.size(), 3);
+}
+
+TEST(HelpService, OpensAnExistingFileAndNamesAMissingOne) {
+  QTemporaryDir dir;
+  const QString file = helpFileIn(dir.path());
+  EXPECT_EQ(file, dir.path() + QStringLiteral("/Quillmere.HLP"));
+
+  RecordingMessageBox boxes;
+  QList<QUrl> opened;
+  bool viewerAvailable = true;
+  DesktopHelpService help(boxes, [&](const QUrl &url) {
+    opened.append(url);
+    return viewerAvailable;
+  });
+
+  help.showContext(file, 10);
+  EXPECT_TRUE(opened.isEmpty());
+  ASSERT_EQ(boxes.shown.size(), 1);
+  EXPECT_TRUE(boxes.shown[0].text.contains(file));
+  EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Quillmere"));
+
+  QFile hlp(file);
+  ASSERT_TRUE(hlp.open(QIODevice::WriteOnly));
+  hlp.close();
+  help.showFinder(file);
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+  EXPECT_EQ(boxes.shown.size(), 1);
+
+  viewerAvailable = false;
+  help.showContext(file, 50);
+  ASSERT_EQ(boxes.shown.size(), 2);
+  EXPECT_TRUE(boxes.shown[1].text.contains(file));
+}
+
+TEST(Clock, GivesNowAndTodayAsSerialDates) {
+  FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(18, 0)));
+  // 15 June 2024 is day 45458 counted from 30 December 1899.
+  EXPECT_DOUBLE_EQ(clock.today(), 45458.0);
+  EXPECT_DOUBLE_EQ(clock.nowSerial(), 45458.75);
+  clock.set(QDateTime(QDate(1899, 12, 30), QTime(6, 0)));
+  EXPECT_DOUBLE_EQ(clock.nowSerial(), 0.25);
+}
+
+TEST(TestPlatform, KeepsItsStoreAndProgramFolderInItsOwnTemporaryFolder) {
+  TestPlatform platform(QStringLiteral("Quillwatch"));
+  const PlatformServices services = platform.services();
+  ASSERT_TRUE(services.settings->SaveSetting(SharedSettings, QStringLiteral("quillpath"),
+                                             services.program.folder));
+  EXPECT_TRUE(services.settings->filePath().startsWith(platform.folder.path()));
+  EXPECT_TRUE(QFile::exists(services.settings->filePath()));
+  EXPECT_TRUE(QDir(services.program.folder).exists());
+  services.messages->show(QStringLiteral("x"));
+  EXPECT_EQ(platform.messages.shown.at(0).title, QStringLiteral("Quillwatch"));
+}
+
+} // namespace
