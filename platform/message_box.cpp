@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <iterator>
+
 MessageAnswer MessageBoxService::show(const QString &text, MessageIcon icon, MessageButtons buttons,
                                       const QString &title) {
   return present({text, icon, buttons, title.isEmpty() ? programTitle_ : title});
@@ -29,40 +31,21 @@ QList<MessageAnswer> answersOf(MessageButtons buttons) {
 
 namespace {
 
+// Indexed by MessageAnswer and MessageIcon, in their order.
 QMessageBox::StandardButton qtButton(MessageAnswer answer) {
-  switch (answer) {
-  case MessageAnswer::Ok:
-    return QMessageBox::Ok;
-  case MessageAnswer::Cancel:
-    return QMessageBox::Cancel;
-  case MessageAnswer::Abort:
-    return QMessageBox::Abort;
-  case MessageAnswer::Retry:
-    return QMessageBox::Retry;
-  case MessageAnswer::Ignore:
-    return QMessageBox::Ignore;
-  case MessageAnswer::Yes:
-    return QMessageBox::Yes;
-  case MessageAnswer::No:
-    return QMessageBox::No;
-  }
-  return QMessageBox::Ok;
+  static constexpr QMessageBox::StandardButton buttons[] = {
+      QMessageBox::Ok,     QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::Retry,
+      QMessageBox::Ignore, QMessageBox::Yes,    QMessageBox::No};
+  static_assert(std::size(buttons) == static_cast<int>(MessageAnswer::No) + 1);
+  return buttons[static_cast<int>(answer)];
 }
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
-  switch (icon) {
-  case MessageIcon::None:
-    return QMessageBox::NoIcon;
-  case MessageIcon::Critical:
-    return QMessageBox::Critical;
-  case MessageIcon::Question:
-    return QMessageBox::Question;
-  case MessageIcon::Exclamation:
-    return QMessageBox::Warning;
-  case MessageIcon::Information:
-    return QMessageBox::Information;
-  }
-  return QMessageBox::NoIcon;
+  static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical,
+                                                QMessageBox::Question, QMessageBox::Warning,
+                                                QMessageBox::Information};
+  static_assert(std::size(icons) == static_cast<int>(MessageIcon::Information) + 1);
+  return icons[static_cast<int>(icon)];
 }
 
 // The messages break their lines with a carriage return, alone or before a line feed; Qt

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+// Tables in message_box.cpp follow the order of these enumerators.
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MessageAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
