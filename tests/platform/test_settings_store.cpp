@@ -236,7 +236,7 @@ TEST_F(SettingsStoreTest, AnyNameAndValueSurviveARoundTrip) {
   EXPECT_FALSE(text.contains(QLatin1Char('\t')));
 }
 
-TEST_F(SettingsStoreTest, AHandEditedFileWithCommentsAndWindowsLineEndsReads) {
+TEST_F(SettingsStoreTest, AHandEditedFileWithCommentsAndCrLfLineEndsReads) {
   writeFile(path(), "\xEF\xBB\xBF; edited by hand\r\n\r\n[Quillwatch\\Settings]\r\n"
                     "  # another comment\r\nlatdeg=27\r\ngmt= 10 \r\n"
                     "[Quillmere\\Settings\\Locations\\Lake]\r\ngmt=9.5\r\n");
