@@ -51,6 +51,40 @@ CrossingTime parsePlainClock(std::string_view text) {
   return {hour, minute};
 }
 
+namespace {
+
+// The major start that pairs an event (a moonrise for the moon above, a moonset for the moon
+// below) with the following opposite event: one hour before their midpoint. When the pair
+// reaches into the next day, the day before's event is paired with the base day's instead,
+// and a start that then falls on the day before is blanked.
+PeriodStart majorStart(Instant own0, Instant own1, Instant other1, Instant other2,
+                       bool pairsWithNextDay, bool noOther) {
+  PeriodStart p;
+  if (pairsWithNextDay) {
+    p.at = midpoint(own1, other2) - oneHour;
+    if (dayNumberOf(p.at) > dayNumberOf(own1)) {
+      p.at = midpoint(own0, other1) - oneHour;
+      p.blank = dayNumberOf(p.at) < dayNumberOf(own1);
+    }
+  } else {
+    p.at = midpoint(own1, noOther ? other2 : other1) - oneHour;
+  }
+  return p;
+}
+
+// The minor start an hour before a moonrise or moonset; without one on the base day, an hour
+// before the day after's. A start on the day before is blanked, except that an event just
+// after the next midnight starts its minor period late on the base day.
+PeriodStart minorStart(Instant own1, Instant own2, bool none) {
+  PeriodStart p;
+  p.at = (none ? own2 : own1) - oneHour;
+  p.blank = dayNumberOf(p.at) < dayNumberOf(own1);
+  if (secondsIntoDay(own1) > 0 && secondsIntoDay(own2) < oneHour) p = {own2 - oneHour, false};
+  return p;
+}
+
+} // namespace
+
 PeriodStarts periodStarts(const std::array<MoonDay, 3> &days) {
   PeriodStarts p;
   const MoonDay &before = days[0];
@@ -62,44 +96,14 @@ PeriodStarts periodStarts(const std::array<MoonDay, 3> &days) {
 
   const Instant r0 = before.rise, r1 = base.rise, r2 = after.rise;
   const Instant s0 = before.set, s1 = base.set, s2 = after.set;
-  auto clock = secondsIntoDay;
-  auto day = dayNumberOf;
-
-  // Major, moon above.
-  if (clock(r1) > clock(s1)) {
-    // The moon sets before it rises on the base day: pair the rise with the next day's set,
-    // or, when that lands on the next day, the day before's rise with the base day's set.
-    p.majorAbove.at = midpoint(r1, s2) - oneHour;
-    if (day(p.majorAbove.at) > day(r1)) {
-      p.majorAbove.at = midpoint(r0, s1) - oneHour;
-      p.majorAbove.blank = day(p.majorAbove.at) < day(r1);
-    }
-  } else {
-    p.majorAbove.at = midpoint(r1, base.noSet ? s2 : s1) - oneHour;
-  }
-
-  // Minor at moonrise. The base day's moonrise box reads "No moonrise" exactly when the base
-  // day has no moonrise, so the flag decides the fall-back to the day after.
-  p.minorBelow.at = (base.noRise ? r2 : r1) - oneHour;
-  p.minorBelow.blank = day(p.minorBelow.at) < day(r1);
-  // A rise just after the next midnight starts its minor period late on the base day.
-  if (clock(r1) > 0 && clock(r2) < oneHour) p.minorBelow = {r2 - oneHour, false};
-
-  // Major, moon below.
-  if (clock(s1) > clock(r2)) {
-    p.majorBelow.at = midpoint(s1, r2) - oneHour;
-    if (day(p.majorBelow.at) > day(s1)) {
-      p.majorBelow.at = midpoint(s0, r1) - oneHour;
-      p.majorBelow.blank = day(p.majorBelow.at) < day(s1);
-    }
-  } else {
-    p.majorBelow.at = midpoint(s1, base.noRise ? r2 : r1) - oneHour;
-  }
-
-  // Minor at moonset.
-  p.minorAbove.at = (base.noSet ? s2 : s1) - oneHour;
-  p.minorAbove.blank = day(p.minorAbove.at) < day(s1);
-  if (clock(s1) > 0 && clock(s2) < oneHour) p.minorAbove = {s2 - oneHour, false};
+  // The moon above pairs with the next day when it sets before it rises on the base day; the
+  // moon below when the base day's set comes later on the clock than the day after's rise.
+  p.majorAbove = majorStart(r0, r1, s1, s2, secondsIntoDay(r1) > secondsIntoDay(s1), base.noSet);
+  // The base day's moonrise box reads "No moonrise" exactly when the base day has no
+  // moonrise, so the flag decides the fall-back to the day after (likewise for the set).
+  p.minorBelow = minorStart(r1, r2, base.noRise);
+  p.majorBelow = majorStart(s0, s1, r1, r2, secondsIntoDay(s1) > secondsIntoDay(r2), base.noRise);
+  p.minorAbove = minorStart(s1, s2, base.noSet);
   return p;
 }
 
@@ -162,32 +166,31 @@ void SolunarState::majorminor() {
   const PeriodStarts p = periodStarts(days);
   if (!p.computed) return; // the boxes keep the "Can't Calc" of moonriseset
 
-  // One start: its box, and in the main program its SolunarDay text.
-  auto show = [&](const PeriodStart &start, DisplayRole box, std::string &text) {
-    const std::string shown = clockText(clockPart(start.at));
-    if (!companion) text = shown;
-    out.setText(box, shown);
+  // One minor start with its major partner, boxes written in this order: the minor, the
+  // major, then the blanks the rules call for. In the main program each start also goes
+  // into its SolunarDay text (15 blanks where the box gets 5).
+  auto showPair = [&](const PeriodStart &minor, DisplayRole minorBox, std::string &minorText,
+                      const PeriodStart &major, DisplayRole majorBox, std::string &majorText) {
+    auto show = [&](const PeriodStart &start, DisplayRole box, std::string &text) {
+      const std::string shown = clockText(clockPart(start.at));
+      if (!companion) text = shown;
+      out.setText(box, shown);
+    };
+    auto blank = [&](DisplayRole box, std::string &text) {
+      out.setText(box, boxBlanks);
+      if (!companion) text = textBlanks;
+    };
+    if (!companion) results.moinor1 = clockPart(minor.at);
+    show(minor, minorBox, minorText);
+    results.majtime = clockPart(major.at);
+    show(major, majorBox, majorText);
+    if (major.blank) blank(majorBox, majorText);
+    if (minor.blank) blank(minorBox, minorText);
   };
-  auto blank = [&](DisplayRole box, std::string &text) {
-    out.setText(box, boxBlanks);
-    if (!companion) text = textBlanks;
-  };
-
-  // The boxes are written in this order: each minor start, then its major partner, then the
-  // blanks the rules call for.
-  if (!companion) results.moinor1 = clockPart(p.minorBelow.at);
-  show(p.minorBelow, DisplayRole::MinorBelowBox, results.minorbelow);
-  results.majtime = clockPart(p.majorAbove.at);
-  show(p.majorAbove, DisplayRole::MajorAboveBox, results.majorabove);
-  if (p.majorAbove.blank) blank(DisplayRole::MajorAboveBox, results.majorabove);
-  if (p.minorBelow.blank) blank(DisplayRole::MinorBelowBox, results.minorbelow);
-
-  if (!companion) results.moinor1 = clockPart(p.minorAbove.at);
-  show(p.minorAbove, DisplayRole::MinorAboveBox, results.minorabove);
-  results.majtime = clockPart(p.majorBelow.at);
-  show(p.majorBelow, DisplayRole::MajorBelowBox, results.majorbelow);
-  if (p.majorBelow.blank) blank(DisplayRole::MajorBelowBox, results.majorbelow);
-  if (p.minorAbove.blank) blank(DisplayRole::MinorAboveBox, results.minorabove);
+  showPair(p.minorBelow, DisplayRole::MinorBelowBox, results.minorbelow, p.majorAbove,
+           DisplayRole::MajorAboveBox, results.majorabove);
+  showPair(p.minorAbove, DisplayRole::MinorAboveBox, results.minorabove, p.majorBelow,
+           DisplayRole::MajorBelowBox, results.majorbelow);
 }
 
 } // namespace solunar

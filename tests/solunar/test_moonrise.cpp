@@ -55,6 +55,31 @@ TEST(Moonriseset, KnownDaysGiveTheirTextsAndFlags) {
   }
 }
 
+// The moon comes back to the horizon some 20 to 80 minutes later each day. A right ascension
+// that runs through a full turn during the day must not break that on the days it does.
+TEST(Moonriseset, EachRiseAndSetComesALittleLaterThanTheDayBefore) {
+  PlacedState p(london);
+  int previous[2] = {-1, -1}; // minutes of the day of the last rise and set, -1 for none
+  for (Date day = dateFromCivil(2000, 1, 1); day < dateFromCivil(2001, 1, 1); day += 1) {
+    SolunarDay &r = p.state.results;
+    r.nomoon = r.nomoonset = false;
+    p.state.workdate = day;
+    p.state.moonriseset();
+    const bool found[2] = {!r.nomoon, !r.nomoonset};
+    const std::string *plain[2] = {&r.rtforform, &r.sttforform};
+    for (int i = 0; i < 2; ++i) {
+      const astro::CrossingTime t = astro::parsePlainClock(*plain[i]);
+      const int now = found[i] ? t.hour * 60 + t.minute : -1;
+      if (now >= 0 && previous[i] >= 0) {
+        const int delay = ((now - previous[i]) % 1440 + 1440) % 1440;
+        EXPECT_TRUE(delay >= 10 && delay <= 90)
+            << (i ? "set" : "rise") << " on day " << day << " delayed " << delay;
+      }
+      previous[i] = now;
+    }
+  }
+}
+
 TEST(Moonriseset, WholeDayMarksThePeriodBoxesCantCalc) {
   PlacedState p(arctic);
   p.state.results.dai = 0; // the whole-day writes do not depend on the day index
