@@ -228,7 +228,9 @@ Control::~Control() {
   form_->removeControl(this);
   if (widget_) {
     widget_->removeEventFilter(relay_.get());
+    ++form_->destroyingControls_;
     delete widget_.data();
+    --form_->destroyingControls_;
   }
 }
 

@@ -222,7 +222,7 @@ double Form::ScaleHeight() const {
 
 int Form::menuBarHeight() const {
   const QWidget *bar = menuWidget();
-  if (!bar || bar->isHidden()) return 0;
+  if (!bar || !barShown_) return 0;
   return bar->hasHeightForWidth() ? bar->heightForWidth(width()) : bar->sizeHint().height();
 }
 
@@ -281,6 +281,7 @@ void Form::focusArrived(Control &control) {
     return; // back from another window: the focus never left this control
   Control *previous = focusControl_;
   focusControl_ = &control;
+  if (destroyingControls_ > 0) return;
   if (previous) runHandler(previous->onLostFocus);
   runHandler(control.onGotFocus);
 }
@@ -288,7 +289,7 @@ void Form::focusArrived(Control &control) {
 void Form::focusLeft(Control &control) {
   if (focusControl_ != &control) return;
   focusControl_ = nullptr;
-  runHandler(control.onLostFocus);
+  if (destroyingControls_ == 0) runHandler(control.onLostFocus);
 }
 
 // ---- Default and cancel buttons ------------------------------------------------------
@@ -347,15 +348,18 @@ void Form::updateMenuBar() {
   const bool any = std::any_of(barActions_.begin(), barActions_.end(),
                                [](const QPointer<QAction> &a) { return a && a->isVisible(); });
   if (!any && !menuWidget()) return;
-  const int clientHeight = height() - menuBarHeight();
+  // The client area keeps its size when the menu bar comes or goes; the bar's height
+  // before this change is the one last applied.
+  const int clientHeight = height() - barHeight_;
   QMenuBar *bar = menuBar();
   for (const QPointer<QAction> &action : barActions_)
     if (action) bar->removeAction(action);
   for (const QPointer<QAction> &action : barActions_)
     if (action && action->isVisible()) bar->addAction(action);
   bar->setVisible(any);
-  // The client area keeps its size when the menu bar comes or goes.
-  if (clientHeight > 0) resize(width(), clientHeight + menuBarHeight());
+  barShown_ = any;
+  barHeight_ = menuBarHeight();
+  if (clientHeight > 0) resize(width(), clientHeight + barHeight_);
 }
 
 void Form::PopupMenu(Menu &menu, MenuItem *defaultItem) {

@@ -150,12 +150,17 @@ private:
   QWidget *client_;
   std::vector<Control *> controls_;
   Control *focusControl_ = nullptr;
+  // While a control's widget is deleted (the window is going), the focus moves it causes
+  // run no handlers: the window's other members may be gone already.
+  int destroyingControls_ = 0;
   CommandButton *defaultButton_ = nullptr;
   CommandButton *cancelButton_ = nullptr;
   std::vector<QShortcut *> defaultKeys_;
   QShortcut *cancelKey_ = nullptr;
   std::vector<QPointer<QAction>> barActions_;
   TwipsLength lengths_[4];
+  int barHeight_ = 0; // pixels, 0 while the menu bar is hidden
+  bool barShown_ = false;
   QSize resizedSize_;
   int resizedState_ = -1;
   bool loaded_ = false;
