@@ -1,5 +1,7 @@
 #include "calendar/resizer.h"
 
+#include "platform/form.h"
+
 #include <cmath>
 
 namespace {
@@ -132,4 +134,57 @@ void Resizer::applyEntry(ResizeTarget &window, int index, const QString &name) {
   }
   window.setControlMetric(index, M::Top, entry->oTop() * y);
   window.setControlMetric(index, M::Left, entry->oLeft() * x);
+}
+
+int FormResizeView::windowWidth() const {
+  return toTwips(form_.Width());
+}
+int FormResizeView::windowHeight() const {
+  return toTwips(form_.Height());
+}
+int FormResizeView::windowState() const {
+  return form_.WindowState();
+}
+int FormResizeView::controlCount() const {
+  return static_cast<int>(form_.controls().size());
+}
+QString FormResizeView::controlName(int index) const {
+  return form_.controls()[index]->Name();
+}
+
+std::optional<double> FormResizeView::controlMetric(int index, Metric metric) const {
+  const Control &control = *form_.controls()[index];
+  if (!control.hasGeometry()) return std::nullopt;
+  switch (metric) {
+  case Metric::Left:
+    return control.Left();
+  case Metric::Top:
+    return control.Top();
+  case Metric::Width:
+    return control.Width();
+  case Metric::Height:
+    return control.Height();
+  }
+  return std::nullopt;
+}
+
+bool FormResizeView::setControlMetric(int index, Metric metric, double twips) {
+  Control &control = *form_.controls()[index];
+  if (!control.hasGeometry()) return false;
+  switch (metric) {
+  case Metric::Left:
+    control.setLeft(twips);
+    return true;
+  case Metric::Top:
+    control.setTop(twips);
+    return true;
+  case Metric::Width:
+    control.setWidth(twips);
+    return true;
+  case Metric::Height:
+    if (control.heightIsFixed()) return false;
+    control.setHeight(twips);
+    return true;
+  }
+  return false;
 }

@@ -127,6 +127,29 @@ private:
   bool recorded = false;
 };
 
+class Form;
+
+// A window of the control layer as its Resizer sees it: its controls in creation order,
+// twips in and out. Lines have no geometry and are passed over; a drop-down list refuses
+// a new height.
+class FormResizeView : public ResizeTarget {
+public:
+  FormResizeView(Form &form, bool mainWindow) : form_(form), mainWindow_(mainWindow) {}
+
+  int windowWidth() const override;
+  int windowHeight() const override;
+  int windowState() const override;
+  bool isMainWindow() const override { return mainWindow_; }
+  int controlCount() const override;
+  QString controlName(int index) const override;
+  std::optional<double> controlMetric(int index, Metric metric) const override;
+  bool setControlMetric(int index, Metric metric, double twips) override;
+
+private:
+  Form &form_;
+  bool mainWindow_;
+};
+
 // Whether a control name counts as a single-line text box, whose height the Resizer
 // neither records nor changes.
 bool keepsTextHeight(const QString &name);

@@ -1,6 +1,8 @@
 // The Resizer against a fake window: name rules, scales, one-shot flags and refusals.
 #include "calendar/resizer.h"
 
+#include "form1_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -269,6 +271,55 @@ TEST(RObjects, ItemRaisesTheOneShotFlagsByName) {
   rObjects records(shared);
   EXPECT_FALSE(records.Exists("Nothing"));
   EXPECT_EQ(records.Item("Nothing"), nullptr);
+}
+
+// ---- The main window's own resize handling
+
+class MainWindowResize : public Form1Fixture {};
+
+TEST_F(MainWindowResize, GaugeLineAndMarkerFollowTheDistanceAndTheScale) {
+  form().restoreDateOrder();
+  state().results.di = 60;
+  form().Form_Resize();
+  EXPECT_DOUBLE_EQ(form().Image2.Left(), 2100);
+  EXPECT_DOUBLE_EQ(form().Line1.X2(), 2085);
+  EXPECT_DOUBLE_EQ(form().Line1.X1(), 705);
+  EXPECT_DOUBLE_EQ(form().Line1.Y1(), form().Frame1.Height() / 2);
+  EXPECT_DOUBLE_EQ(form().Line1.Y2(), form().Frame1.Height() / 2);
+
+  // Maximised, the gauge takes the window's width ratio; the other lines stay put.
+  const double tickX = form().Line3.X1();
+  form().resize(form().width() * 2, form().height() * 2);
+  form().setWindowState(2);
+  form().Form_Resize();
+  const double scale = mainModule().hscale;
+  ASSERT_GT(scale, 1.9);
+  EXPECT_NEAR(form().Image2.Left(), 2100 * scale, 0.5);
+  EXPECT_NEAR(form().Line1.X2(), 2100 * scale - 15, 0.5);
+  EXPECT_NEAR(form().Line1.X1(), 705 * scale, 0.5);
+  EXPECT_NEAR(form().Line1.Y1(), form().Frame1.Height() / 2, 0.5);
+  EXPECT_DOUBLE_EQ(form().Line3.X1(), tickX);
+  // Spinners stay 300 twips high, single-line boxes keep their height.
+  EXPECT_NEAR(form().UpDown3.Height(), 300, twipsPerPixelY());
+  EXPECT_NEAR(form().Text11(0).Height(), 315, twipsPerPixelY());
+  EXPECT_GT(form().Frame1.Height(), 1800);
+}
+
+TEST_F(MainWindowResize, BeforeAnyDistanceTheMarkerStandsLeftOfTheFrame) {
+  form().restoreDateOrder();
+  form().Form_Resize();
+  EXPECT_DOUBLE_EQ(form().Image2.Left(), -3900);
+}
+
+TEST_F(MainWindowResize, ResizeErrorShowsItsMessage) {
+  form().replaceResizer();
+  EXPECT_FALSE(form().CResize->Resize(nullptr));
+  ASSERT_EQ(platform.messages.shown.size(), 1);
+  const MessageBoxRequest &box = platform.messages.shown.front();
+  EXPECT_EQ(box.text, "Resize Error");
+  EXPECT_EQ(box.icon, MessageIcon::None);
+  EXPECT_EQ(box.buttons, MessageButtons::Ok);
+  EXPECT_EQ(box.title, "Quillmere");
 }
 
 } // namespace
