@@ -43,15 +43,29 @@ double pixelsToTwipsY(int pixels) {
   return pixels * twipsPerPixelY();
 }
 
-double TwipsLength::read(int pixels, bool horizontal) const {
-  if (known_ && pixels == pixels_) return twips_;
-  return horizontal ? pixelsToTwipsX(pixels) : pixelsToTwipsY(pixels);
+double TwipsGeometry::metric(Metric which) const {
+  const int pixels = pixelMetric(which);
+  const Written &w = written_[which];
+  if (w.known && w.pixels == pixels) return w.twips;
+  return which == LeftMetric || which == WidthMetric ? pixelsToTwipsX(pixels)
+                                                     : pixelsToTwipsY(pixels);
 }
 
-void TwipsLength::written(double twips, int pixels) {
-  twips_ = twips;
-  pixels_ = pixels;
-  known_ = true;
+void TwipsGeometry::setMetric(Metric which, double twips) {
+  const bool horizontal = which == LeftMetric || which == WidthMetric;
+  if (setPixelMetric(which, horizontal ? twipsToPixelsX(twips) : twipsToPixelsY(twips)))
+    written_[which] = {twips, pixelMetric(which), true};
+}
+
+void TwipsGeometry::Move(double left, double top) {
+  setLeft(left);
+  setTop(top);
+}
+
+void TwipsGeometry::Move(double left, double top, double width, double height) {
+  Move(left, top);
+  setWidth(width);
+  setHeight(height);
 }
 
 // ---- Colours -------------------------------------------------------------------------
@@ -234,84 +248,40 @@ Control::~Control() {
   }
 }
 
-double Control::metric(Metric which) const {
-  if (!widget_) return 0.0;
+int Control::pixelMetric(Metric which) const {
+  if (!widget_) return 0;
   const QRect g = widget_->geometry();
   switch (which) {
-  case MetricLeft:
-    return lengths_[which].read(g.x(), true);
-  case MetricTop:
-    return lengths_[which].read(g.y(), false);
-  case MetricWidth:
-    return lengths_[which].read(g.width(), true);
-  case MetricHeight:
-    return lengths_[which].read(g.height(), false);
+  case LeftMetric:
+    return g.x();
+  case TopMetric:
+    return g.y();
+  case WidthMetric:
+    return g.width();
+  case HeightMetric:
+    return g.height();
   }
-  return 0.0;
+  return 0;
 }
 
-void Control::setMetric(Metric which, double twips) {
-  if (!widget_) return;
-  if (which == MetricHeight && heightIsFixed()) return;
-  const bool horizontal = which == MetricLeft || which == MetricWidth;
-  const int pixels = horizontal ? twipsToPixelsX(twips) : twipsToPixelsY(twips);
-  QRect g = widget_->geometry();
+bool Control::setPixelMetric(Metric which, int pixels) {
+  if (!widget_ || (which == HeightMetric && heightIsFixed())) return false;
+  const QRect g = widget_->geometry();
   switch (which) {
-  case MetricLeft:
+  case LeftMetric:
     widget_->move(pixels, g.y());
     break;
-  case MetricTop:
+  case TopMetric:
     widget_->move(g.x(), pixels);
     break;
-  case MetricWidth:
+  case WidthMetric:
     widget_->resize(std::max(0, pixels), g.height());
     break;
-  case MetricHeight:
+  case HeightMetric:
     widget_->resize(g.width(), std::max(0, pixels));
     break;
   }
-  g = widget_->geometry();
-  const int placed = which == MetricLeft    ? g.x()
-                     : which == MetricTop   ? g.y()
-                     : which == MetricWidth ? g.width()
-                                            : g.height();
-  lengths_[which].written(twips, placed);
-}
-
-double Control::Left() const {
-  return metric(MetricLeft);
-}
-double Control::Top() const {
-  return metric(MetricTop);
-}
-double Control::Width() const {
-  return metric(MetricWidth);
-}
-double Control::Height() const {
-  return metric(MetricHeight);
-}
-void Control::setLeft(double twips) {
-  setMetric(MetricLeft, twips);
-}
-void Control::setTop(double twips) {
-  setMetric(MetricTop, twips);
-}
-void Control::setWidth(double twips) {
-  setMetric(MetricWidth, twips);
-}
-void Control::setHeight(double twips) {
-  setMetric(MetricHeight, twips);
-}
-
-void Control::Move(double left, double top) {
-  setLeft(left);
-  setTop(top);
-}
-
-void Control::Move(double left, double top, double width, double height) {
-  Move(left, top);
-  setWidth(width);
-  setHeight(height);
+  return true;
 }
 
 void Control::setVisible(bool visible) {

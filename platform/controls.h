@@ -34,20 +34,44 @@ int twipsToPixelsY(double twips);
 double pixelsToTwipsX(int pixels);
 double pixelsToTwipsY(int pixels);
 
-// One length in twips as code last wrote it. Widgets are placed in whole pixels, so a
-// length read back from the pixels alone would drift (1000 twips become 67 pixels, and 67
-// pixels read back as 1005). While the pixels are still the ones the written value gave,
-// the written value is the answer; once something else has moved the widget, the pixels
-// are.
-class TwipsLength {
+// Left, Top, Width and Height in twips of something placed in whole pixels: a control
+// in its container, or a window on the screen. Widgets stand on whole pixels, so a
+// length read back from the pixels alone would drift (1000 twips become 67 pixels, and
+// 67 pixels read back as 1005). While the pixels are still the ones a written value
+// gave, the written value is the answer; once something else has moved the widget, the
+// pixels are.
+class TwipsGeometry {
 public:
-  double read(int pixels, bool horizontal) const;
-  void written(double twips, int pixels);
+  enum Metric { LeftMetric, TopMetric, WidthMetric, HeightMetric };
+
+  double Left() const { return metric(LeftMetric); }
+  double Top() const { return metric(TopMetric); }
+  double Width() const { return metric(WidthMetric); }
+  double Height() const { return metric(HeightMetric); }
+  void setLeft(double twips) { setMetric(LeftMetric, twips); }
+  void setTop(double twips) { setMetric(TopMetric, twips); }
+  void setWidth(double twips) { setMetric(WidthMetric, twips); }
+  void setHeight(double twips) { setMetric(HeightMetric, twips); }
+  void Move(double left, double top);
+  void Move(double left, double top, double width, double height);
+
+protected:
+  ~TwipsGeometry() = default;
+  virtual int pixelMetric(Metric which) const = 0;
+  // Places the widget; false when it refuses the value and stays as it was.
+  virtual bool setPixelMetric(Metric which, int pixels) = 0;
 
 private:
-  double twips_ = 0.0;
-  int pixels_ = 0;
-  bool known_ = false;
+  struct Written {
+    double twips = 0.0;
+    int pixels = 0;
+    bool known = false;
+  };
+
+  double metric(Metric which) const;
+  void setMetric(Metric which, double twips);
+
+  Written written_[4];
 };
 
 // ---- Colours -------------------------------------------------------------------------
@@ -134,7 +158,7 @@ void runHandler(const std::function<void(Params...)> &handler, Args &&...args) {
 }
 
 // ---- Control -------------------------------------------------------------------------
-class Control {
+class Control : public TwipsGeometry {
 public:
   Control(const Control &) = delete;
   Control &operator=(const Control &) = delete;
@@ -153,17 +177,7 @@ public:
   // A drop-down list keeps the height its font gives it and ignores a new one.
   virtual bool heightIsFixed() const { return false; }
 
-  // Position and size in twips, relative to the container.
-  double Left() const;
-  double Top() const;
-  double Width() const;
-  double Height() const;
-  void setLeft(double twips);
-  void setTop(double twips);
-  void setWidth(double twips);
-  void setHeight(double twips);
-  void Move(double left, double top);
-  void Move(double left, double top, double width, double height);
+  // Position and size in twips (TwipsGeometry) are relative to the container.
 
   // The control's own switches: a control inside a hidden frame is still Visible, one
   // inside a disabled frame still Enabled, as the window's code set them.
@@ -217,13 +231,12 @@ protected:
   // Every event of the control's widget passes here first; true stops it.
   virtual bool filterEvent(QObject *watched, QEvent *event);
 
+  int pixelMetric(Metric which) const override;
+  bool setPixelMetric(Metric which, int pixels) override;
+
 private:
   friend class Form;
   class Relay;
-  enum Metric { MetricLeft, MetricTop, MetricWidth, MetricHeight };
-
-  double metric(Metric which) const;
-  void setMetric(Metric which, double twips);
   bool keyPressed(QKeyEvent *event);
   bool keyReleased(QKeyEvent *event);
   void replayKey(int ascii);
@@ -234,7 +247,6 @@ private:
   Container *container_;
   QPointer<QWidget> widget_;
   std::unique_ptr<Relay> relay_;
-  TwipsLength lengths_[4];
   bool visible_ = true;
   bool enabled_ = true;
   bool replaying_ = false;

@@ -21,8 +21,6 @@ QPointer<Form> &lastActive() {
   static QPointer<Form> form;
   return form;
 }
-
-enum { FormLeft, FormTop, FormWidth, FormHeight };
 } // namespace
 
 // ---- ActivationTracker ---------------------------------------------------------------
@@ -170,44 +168,36 @@ void Form::setWindowState(int state) {
   }
 }
 
-double Form::Left() const {
-  return lengths_[FormLeft].read(pos().x(), true);
-}
-double Form::Top() const {
-  return lengths_[FormTop].read(pos().y(), false);
-}
-double Form::Width() const {
-  return lengths_[FormWidth].read(width(), true);
-}
-double Form::Height() const {
-  return lengths_[FormHeight].read(height(), false);
-}
-
-void Form::setLeft(double twips) {
-  move(twipsToPixelsX(twips), pos().y());
-  lengths_[FormLeft].written(twips, pos().x());
+int Form::pixelMetric(Metric which) const {
+  switch (which) {
+  case LeftMetric:
+    return pos().x();
+  case TopMetric:
+    return pos().y();
+  case WidthMetric:
+    return width();
+  case HeightMetric:
+    return height();
+  }
+  return 0;
 }
 
-void Form::setTop(double twips) {
-  move(pos().x(), twipsToPixelsY(twips));
-  lengths_[FormTop].written(twips, pos().y());
-}
-
-void Form::setWidth(double twips) {
-  resize(std::max(1, twipsToPixelsX(twips)), height());
-  lengths_[FormWidth].written(twips, width());
-}
-
-void Form::setHeight(double twips) {
-  resize(width(), std::max(1, twipsToPixelsY(twips)));
-  lengths_[FormHeight].written(twips, height());
-}
-
-void Form::Move(double left, double top, double width, double height) {
-  setLeft(left);
-  setTop(top);
-  setWidth(width);
-  setHeight(height);
+bool Form::setPixelMetric(Metric which, int pixels) {
+  switch (which) {
+  case LeftMetric:
+    move(pixels, pos().y());
+    break;
+  case TopMetric:
+    move(pos().x(), pixels);
+    break;
+  case WidthMetric:
+    resize(std::max(1, pixels), height());
+    break;
+  case HeightMetric:
+    resize(width(), std::max(1, pixels));
+    break;
+  }
+  return true;
 }
 
 double Form::ScaleWidth() const {

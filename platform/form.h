@@ -25,7 +25,7 @@ class MenuItem;
 class QAction;
 class QShortcut;
 
-class Form : public QMainWindow, public Container {
+class Form : public QMainWindow, public Container, public TwipsGeometry {
 public:
   // How a window is being closed, as Form_QueryUnload learns it.
   enum UnloadMode { ClosedByFrame = 0, ClosedByCode = 1 };
@@ -59,19 +59,10 @@ public:
   int WindowState() const;
   void setWindowState(int state);
 
-  // The window's place on the screen and its size in twips. The size is the window's
-  // own, menu bar included; the frame that the desktop draws around it is not counted,
-  // since its size is not known before the window is first shown and differs between
-  // desktops.
-  double Left() const;
-  double Top() const;
-  double Width() const;
-  double Height() const;
-  void setLeft(double twips);
-  void setTop(double twips);
-  void setWidth(double twips);
-  void setHeight(double twips);
-  void Move(double left, double top, double width, double height);
+  // The window's place on the screen and its size in twips (TwipsGeometry). The size
+  // is the window's own, menu bar included; the frame that the desktop draws around it
+  // is not counted, since its size is not known before the window is first shown and
+  // differs between desktops.
 
   // The client area, where the controls stand (below the menu bar), in twips.
   double ScaleWidth() const;
@@ -122,6 +113,8 @@ protected:
   virtual void Form_Click() {}
 
   bool event(QEvent *event) override;
+  int pixelMetric(Metric which) const override;
+  bool setPixelMetric(Metric which, int pixels) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void changeEvent(QEvent *event) override;
@@ -158,7 +151,6 @@ private:
   std::vector<QShortcut *> defaultKeys_;
   QShortcut *cancelKey_ = nullptr;
   std::vector<QPointer<QAction>> barActions_;
-  TwipsLength lengths_[4];
   int barHeight_ = 0; // pixels, 0 while the menu bar is hidden
   bool barShown_ = false;
   QSize resizedSize_;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 // Texts as the failure messages can show them.
@@ -85,6 +86,7 @@ public:
   QStringList log;
   int cancelQueryUnload = 0;
   int cancelUnload = 0;
+  std::function<void()> whenActivated;
 
   void Form_MouseDown(int Button, int Shift, double X, double Y) override {
     log << QStringLiteral("MouseDown %1 %2 %3 %4").arg(Button).arg(Shift).arg(X).arg(Y);
@@ -92,7 +94,10 @@ public:
 
 protected:
   void Form_Load() override { log << QStringLiteral("Load"); }
-  void Form_Activate() override { log << QStringLiteral("Activate"); }
+  void Form_Activate() override {
+    log << QStringLiteral("Activate");
+    runHandler(whenActivated);
+  }
   void Form_Resize() override {
     log << QStringLiteral("Resize %1 %2x%3").arg(WindowState()).arg(width()).arg(height());
   }

@@ -160,6 +160,18 @@ TEST_F(Activation, FollowsTheDesktopAndIgnoresWindowsThatAreNoForms) {
       a.log.first().startsWith("Resize 0")); // the first showing resizes before it activates
 }
 
+TEST_F(Activation, FocusMovedByTheHandlerStaysWhereItWasPut) {
+  int got = 0;
+  a.Command1.onGotFocus = [&] { ++got; };
+  a.whenActivated = [&] { a.Command1.SetFocus(); }; // the journal parks it on "&Help"
+  ASSERT_TRUE(showAndActivate(a));
+  ASSERT_TRUE(showAndActivate(b));
+  ASSERT_TRUE(showAndActivate(a));
+  EXPECT_EQ(got, 1); // it never left between the two activations
+  EXPECT_EQ(a.ActiveControl(), &a.Command1);
+  EXPECT_EQ(QApplication::focusWidget(), a.Command1.widget());
+}
+
 // ---- Closing ----
 
 TEST(FormClosing, TellsFrameFromCodeAndMayBeCancelled) {
