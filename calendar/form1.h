@@ -300,9 +300,59 @@ public:
   QString value;
   // True while the offset in Text17 was entered by hand and is not the computer's.
   bool timebol = false;
+  // The computer's offset from Greenwich in hours, east positive, and its zone name, as the
+  // last ZoneOffsetMinutes found them.
+  double zoneoffsethours = 0.0;
+  QString zonename;
+
+  // A number as the panel writes it: the shortest decimal form with "." as the point
+  // (10, 9.5, -3.5, 5.75).
+  static QString numberText(double number);
+
+  // Time zone (form1_timezone.cpp).
+  void ZoneOffsetMinutes();
+  void gmtadj();
+  void UpDown11_UpClick();
+  void UpDown11_DownClick();
+  void Text17_KeyPress(int &KeyAscii);
+  void Check3_Click();
+
+  // Settings panel (form1_settings.cpp).
+  void settings();
+  void checklatlon();
+  void mnualarm_Click();
+  void Command2_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void Option1_Click();
+  void Option2_Click();
+  void Combo2_Click();
+  // The change handlers of the panel's boxes, Text17's included, all enable "&Apply ".
+  void panelBox_Change();
+  void UpDown9_Change();
+  void UpDown6_Change();
+  void UpDown7_Change();
+  void UpDown8_Change();
+  void UpDown10_Change();
+  void UpDown5_Change();
+  void wireTimeZone();
+  void wireSettingsPanel();
+  // The alarm's controls that "&Activated" enables and "&Deactivated" disables.
+  std::array<Control *, 6> alarmControls();
+  // A coordinate spinner's step past either end of 0 to `highest` goes round to the other.
+  void wrapCoordinate(TextBox &box, UpDown &spinner, int highest);
+  // A letter spinner's step turns `first` into `second` and anything else into `first`.
+  void toggleLetter(TextBox &box, UpDown &spinner, const QString &first, const QString &second);
 
   // --------------------------------------------------------------------------------------
-  // Tool tips
+  // Tool tips (form1_tooltips.cpp)
+  void tooltipsshow();
+  void tooltipss();
+  void mnutextip_Click();
+  // With the tips on, gives the fish picture the tip of the prediction word in the results.
+  void predictionTip();
+  void wireToolTips();
 
   // --------------------------------------------------------------------------------------
   // Load, exit and focus parking

@@ -79,6 +79,9 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
   wireChart();
   wireDateOrder();
+  wireTimeZone();
+  wireSettingsPanel();
+  wireToolTips();
 }
 
 Form1::~Form1() {
