@@ -22,7 +22,8 @@ constexpr int fairColor = 8454143;
 constexpr int poorColor = 16777215;
 
 // The gauge: the line starts right of the Earth and runs through the frame's middle; its
-// ticks mark the marker's centre at the nearest and farthest distance (P 1700 and 2580).
+// scale spans the marker's centre from the nearest to the farthest distance (P 1700 to
+// 2580).
 constexpr double gaugeLineStart = 705;
 constexpr double gaugeMiddle = 480;
 constexpr double markerSize = 240;
@@ -61,9 +62,9 @@ void spinner(UpDown &updown, TextBox *buddy, int min, int max, int value) {
 Form1::Form1() : Form(QStringLiteral("Form1")) {
   setCaption(QStringLiteral("Quillmere"));
   setIcon(pictureIcon(NamedPicture::QuillmereApp));
-  // The layout is drawn for an 8 point text; the desktop's larger default would clip it.
+  // The layout is drawn for a 7.5 point text; the desktop's larger default would clip it.
   QFont small = font();
-  small.setPointSizeF(8);
+  small.setPointSizeF(7.5);
   setFont(small);
 
   layoutDate();
@@ -79,9 +80,6 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
   wireChart();
   wireDateOrder();
-  wireTimeZone();
-  wireSettingsPanel();
-  wireToolTips();
 }
 
 Form1::~Form1() {
@@ -91,7 +89,7 @@ Form1::~Form1() {
 
 void Form1::layoutDate() {
   Dateframe.setCaption(QStringLiteral("Date"));
-  place(Dateframe, 90, 30, 3780, 1020);
+  place(Dateframe, 90, 30, 3855, 1020);
   // Month first, as at the first start; datrep moves the three to the other order.
   place(Combo1, 135, 270, 1650, boxHeight);
   for (const char *month : {"January", "February", "March", "April", "May", "June", "July",
@@ -115,57 +113,62 @@ void Form1::layoutDate() {
 }
 
 void Form1::layoutSunAndMoon() {
-  Frame &sun = Frame50(0);
-  sun.setCaption(QStringLiteral("Sun"));
-  place(sun, 90, 1110, 1860, 1650);
-  caption(Label24(0), QStringLiteral("Rise"), TextAlign::Center);
-  place(Label24(0), 120, 255, 780, labelHeight);
-  place(Text2(2), 120, 465, 780, boxHeight);
-  valueBox(Text2(2));
-  caption(Label36(0), QStringLiteral("Set"), TextAlign::Center);
-  place(Label36(0), 960, 255, 780, labelHeight);
-  place(Text32(2), 960, 465, 780, boxHeight);
-  valueBox(Text32(2));
+  // Both frames: "Rise" and "Set" over their boxes, side by side.
+  struct RiseSet {
+    Frame &frame;
+    const char *title;
+    double left;
+    Label &riseLabel;
+    TextBox &rise;
+    Label &setLabel;
+    TextBox &set;
+  };
+  const RiseSet frames[] = {
+      {Frame50(0), "Sun", 90, Label24(0), Text2(2), Label36(0), Text32(2)},
+      {Frame5(1), "Moon", 2040, Label21(1), Text21(1), Label31(1), Text39(1)},
+  };
+  for (const RiseSet &f : frames) {
+    f.frame.setCaption(QString::fromLatin1(f.title));
+    place(f.frame, f.left, 1095, 1905, 1800);
+    caption(f.riseLabel, QStringLiteral("Rise"), TextAlign::Center);
+    place(f.riseLabel, 75, 255, 840, labelHeight);
+    place(f.rise, 75, 465, 840, boxHeight);
+    valueBox(f.rise);
+    caption(f.setLabel, QStringLiteral("Set"), TextAlign::Center);
+    place(f.setLabel, 975, 255, 840, labelHeight);
+    place(f.set, 975, 465, 840, boxHeight);
+    valueBox(f.set);
+  }
+
   caption(Label11, QStringLiteral("Length of Day"), TextAlign::Center);
-  place(Label11, 120, 870, 1620, labelHeight);
+  place(Label11, 75, 900, 1740, labelHeight);
   caption(Label12, QStringLiteral("Hrs  :  Min"), TextAlign::Center);
-  place(Label12, 120, 1125, 780, labelHeight);
-  place(Text6, 960, 1080, 780, boxHeight);
+  place(Label12, 75, 1155, 840, labelHeight);
+  place(Text6, 975, 1110, 840, boxHeight);
   valueBox(Text6);
   caption(Label19, QStringLiteral("Solstice"), TextAlign::Center);
-  place(Label19, 120, 1425, 1620, labelHeight);
+  place(Label19, 75, 1530, 1740, labelHeight);
   Label19.setFontBold(true);
   Label19.setVisible(false);
 
-  Frame &moon = Frame5(1);
-  moon.setCaption(QStringLiteral("Moon"));
-  place(moon, 2010, 1110, 1860, 1650);
-  caption(Label21(1), QStringLiteral("Rise"), TextAlign::Center);
-  place(Label21(1), 120, 255, 780, labelHeight);
-  place(Text21(1), 120, 465, 780, boxHeight);
-  valueBox(Text21(1));
-  caption(Label31(1), QStringLiteral("Set"), TextAlign::Center);
-  place(Label31(1), 960, 255, 780, labelHeight);
-  place(Text39(1), 960, 465, 780, boxHeight);
-  valueBox(Text39(1));
-  place(Picture1, 120, 870, 600, 600);
-  place(Image3, 45, 45, 480, 480);
+  place(Picture1, 75, 900, 630, 630);
+  place(Image3, 45, 45, 510, 510);
   caption(Label9, QStringLiteral("Age"), TextAlign::Right);
-  place(Label9, 780, 915, 330, labelHeight);
-  place(Text9, 1170, 870, 570, boxHeight);
+  place(Label9, 765, 945, 420, labelHeight);
+  place(Text9, 1245, 900, 570, boxHeight);
   valueBox(Text9);
   caption(Label14, QStringLiteral("New Moon"), TextAlign::Center);
-  place(Label14, 780, 1230, 960, labelHeight);
+  place(Label14, 765, 1305, 1050, labelHeight);
   Label14.setFontBold(true);
   Label14.setVisible(false);
   caption(Label18, QString(), TextAlign::Center);
-  place(Label18, 780, 1425, 960, labelHeight);
+  place(Label18, 765, 1515, 1050, labelHeight);
 }
 
 void Form1::layoutGauge() {
   Frame1.setCaption(QStringLiteral("Lunar distance in Kilometers"));
-  place(Frame1, 90, 2820, 3780, 960);
-  // A scale under the marker's path, with a tick every fifth of the distance range.
+  place(Frame1, 90, 2940, 3855, 960);
+  // A scale under the marker's path, with a tick every quarter of the distance range.
   const double tickTop = gaugeMiddle + 180;
   const double tickBottom = tickTop + 120;
   const double firstTick = nearestMarker + markerSize / 2;
@@ -186,76 +189,78 @@ void Form1::layoutGauge() {
   place(Image2, nearestMarker, gaugeMiddle - markerSize / 2, markerSize, markerSize);
   Image2.setPicture(pictureIcon(NamedPicture::GaugeMarker));
   caption(Label13, QString(), TextAlign::Right);
-  place(Label13, 2880, gaugeMiddle - 105, 810, labelHeight);
+  place(Label13, 2940, gaugeMiddle - 105, 810, labelHeight);
   Label13.setFontBold(true);
 }
 
 void Form1::layoutPrediction() {
   Frame2.setCaption(QStringLiteral("Prediction"));
-  place(Frame2, 90, 3840, 3780, 2160);
+  place(Frame2, 90, 3945, 3855, 2100);
 
+  // The period frames one above the other, "Moon Above" and "Moon Below" over their boxes.
   Frame6.setCaption(QStringLiteral("Major"));
-  place(Frame6, 120, 240, 1740, 1020);
+  place(Frame6, 75, 225, 2130, 900);
   Frame &minor = Frame51(2);
   minor.setCaption(QStringLiteral("Minor"));
-  place(minor, 1920, 240, 1740, 1020);
-  struct PeriodRow {
+  place(minor, 75, 1155, 2130, 900);
+  struct PeriodColumn {
     Label &label;
     TextBox &box;
     const char *text;
-    double top;
+    double left;
   };
-  const PeriodRow rows[] = {
-      {Label3(2), Text4(1), "Moon Above", 270},
-      {Label2(2), Text5, "Moon Below", 645},
-      {Label1(1), Text7, "Moon Above", 270},
-      {Label4(1), Text8, "Moon Below", 645},
+  const PeriodColumn columns[] = {
+      {Label3(2), Text4(1), "Moon Above", 75},
+      {Label2(2), Text5, "Moon Below", 1095},
+      {Label1(1), Text7, "Moon Above", 75},
+      {Label4(1), Text8, "Moon Below", 1095},
   };
-  for (const PeriodRow &row : rows) {
-    caption(row.label, QString::fromLatin1(row.text));
-    place(row.label, 90, row.top + 45, 840, labelHeight);
-    place(row.box, 900, row.top, 750, boxHeight);
-    valueBox(row.box);
+  for (const PeriodColumn &column : columns) {
+    caption(column.label, QString::fromLatin1(column.text), TextAlign::Center);
+    place(column.label, column.left, 240, 960, labelHeight);
+    place(column.box, column.left, 465, 960, boxHeight);
+    valueBox(column.box);
   }
 
-  place(Picture2, 120, 1350, 690, 690);
-  place(Image5, 45, 45, 570, 570);
+  // Beside them the fish on the day's prediction colour, and the legend of the colours.
+  place(Picture2, 2730, 300, 660, 660);
+  place(Image5, 45, 45, 540, 540);
   Image5.setPicture(pictureIcon(NamedPicture::Fish));
-
   struct LegendEntry {
     PictureBox &swatch;
     Label &label;
     const char *word;
     int color;
-    double left, top;
   };
   const LegendEntry legend[] = {
-      {Picture4, Label5(0), "Excellent", excellentColor, 990, 1440},
-      {Picture5, Label6(0), "Good", goodColor, 2310, 1440},
-      {Picture6, Label7(0), "Fair", fairColor, 990, 1770},
-      {Picture7, Label8, "Poor", poorColor, 2310, 1770},
+      {Picture4, Label5(0), "Excellent", excellentColor},
+      {Picture5, Label6(0), "Good", goodColor},
+      {Picture6, Label7(0), "Fair", fairColor},
+      {Picture7, Label8, "Poor", poorColor},
   };
+  double top = 1095;
   for (const LegendEntry &entry : legend) {
-    place(entry.swatch, entry.left, entry.top, 225, 225);
+    place(entry.swatch, 2430, top, 210, 210);
     entry.swatch.setBackColor(entry.color);
     caption(entry.label, QString::fromLatin1(entry.word));
-    place(entry.label, entry.left + 300, entry.top + 15, 990, labelHeight);
+    place(entry.label, 2730, top, 1050, labelHeight);
+    top += 240;
   }
 }
 
 void Form1::layoutChartPlace() {
-  place(Picture3, 3960, 90, 5385, 4890);
-  // The chart fills the picture box inside its border.
-  place(MSChart1(0), 0, 0, 5325, 4830);
+  place(Picture3, 4035, 90, 5310, 4890);
+  // The chart fills the picture box inside its border and covers the settings panel.
+  place(MSChart1(0), 0, 0, 5280, 4860);
 
-  place(Text18, 3630, 60, 1620, 270);
+  place(Text18, 3540, 60, 1650, 255);
   Text18.setText(QStringLiteral("Selected Date:\r\n"));
   Text18.setLocked(true);
   Text18.setAlignment(TextAlign::Center);
   Text18.textEdit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text18.textEdit()->setFrameShape(QFrame::NoFrame);
   Text18.setVisible(false);
-  place(Text3, 3630, 330, 1620, 270);
+  place(Text3, 3540, 315, 1650, 270);
   Text3.setLocked(true);
   Text3.setAlignment(TextAlign::Center);
   Text3.lineEdit()->setFrame(false);
@@ -263,7 +268,7 @@ void Form1::layoutChartPlace() {
   Text3.setVisible(false);
 
   Frame3.setCaption(QStringLiteral("Graph days"));
-  place(Frame3, 3960, 5070, 1560, 930);
+  place(Frame3, 4035, 5070, 1590, 930);
   place(Text11(0), 330, 405, 600, boxHeight);
   Text11(0).setText(QStringLiteral("7"));
   Text11(0).setAlignment(TextAlign::Center);
@@ -271,59 +276,59 @@ void Form1::layoutChartPlace() {
   spinner(UpDown3, &Text11(0), 2, 60, 7);
 
   Command1.setCaption(QStringLiteral("&Journal"));
-  place(Command1, 6510, 5400, 1290, 450);
+  place(Command1, 6570, 5400, 1290, 450);
   Command3.setCaption(QStringLiteral("&Exit"));
-  place(Command3, 7980, 5400, 1290, 450);
+  place(Command3, 8055, 5400, 1290, 450);
 }
 
 void Form1::layoutSettingsPanel() {
   // Left column: alarm and tray icons.
   Frame4.setCaption(QStringLiteral("Fish Alarm Condition"));
-  place(Frame4, 90, 60, 2520, 810);
+  place(Frame4, 60, 60, 2490, 780);
   Option1.setCaption(QStringLiteral("&Activated"));
-  place(Option1, 180, 255, 2160, 240);
+  place(Option1, 150, 255, 2250, 225);
   Option2.setCaption(QStringLiteral("&Deactivated"));
-  place(Option2, 180, 510, 2160, 240);
+  place(Option2, 150, 495, 2250, 225);
   Option2.setValue(true);
 
   Frame7.setCaption(QStringLiteral(" Alarm Settings"));
-  place(Frame7, 90, 960, 2520, 1440);
+  place(Frame7, 60, 900, 2490, 1410);
   caption(Label23(3), QStringLiteral("Warn on:"));
-  place(Label23(3), 180, 270, 2160, labelHeight);
+  place(Label23(3), 150, 255, 2250, labelHeight);
   for (const char *type :
        {"Excellent Days", "Good & Excellent Days", "Fair To Excellent Days", "All Days"})
     Combo2.AddItem(QString::fromLatin1(type));
-  place(Combo2, 180, 495, 2160, boxHeight);
-  place(Text12, 180, 960, 495, boxHeight);
+  place(Combo2, 150, 480, 2250, boxHeight);
+  place(Text12, 150, 915, 450, boxHeight);
   Text12.setText(QStringLiteral("1"));
   valueBox(Text12);
-  place(UpDown4, 675, 960, spinnerWidth, boxHeight);
+  place(UpDown4, 600, 915, spinnerWidth, boxHeight);
   spinner(UpDown4, &Text12, 1, 15, 1);
   caption(Label33(3), QStringLiteral("Days in Advance"));
-  place(Label33(3), 1020, 1005, 1380, labelHeight);
+  place(Label33(3), 945, 960, 1440, labelHeight);
 
   Frame8.setCaption(QStringLiteral("System Tray Icons"));
-  place(Frame8, 90, 2490, 2520, 870);
+  place(Frame8, 60, 2370, 2490, 840);
   Check1.setCaption(QStringLiteral("Show Moon Phase Icon "));
-  place(Check1, 180, 255, 2280, 240);
+  place(Check1, 150, 255, 2310, 225);
   Check1.setValue(1);
   Check2.setCaption(QStringLiteral("Show Fish Prediction Icon "));
-  place(Check2, 180, 525, 2280, 240);
+  place(Check2, 150, 510, 2310, 225);
   Check2.setValue(1);
 
   // Right column: the location with its coordinates and time zone.
   Frame9.setCaption(QStringLiteral("Location"));
-  place(Frame9, 2700, 60, 2580, 4200);
+  place(Frame9, 2610, 60, 2640, 4110);
   Combo3.AddItem(QStringLiteral("New Location"));
-  place(Combo3, 120, 285, 1680, boxHeight);
+  place(Combo3, 105, 285, 1710, boxHeight);
   for (CommandButton *button : {&Command8, &Command9}) {
     button->setFontName(QStringLiteral("Small Fonts"));
     button->setFontSize(6.75);
   }
   Command8.setCaption(QStringLiteral("Save"));
-  place(Command8, 1860, 240, 600, 210);
+  place(Command8, 1875, 240, 660, 210);
   Command9.setCaption(QStringLiteral("Delete"));
-  place(Command9, 1860, 465, 600, 210);
+  place(Command9, 1875, 465, 660, 210);
 
   struct CoordinateFrame {
     Frame &frame;
@@ -340,31 +345,31 @@ void Form1::layoutSettingsPanel() {
     UpDown &letterSpin;
   };
   const CoordinateFrame coordinates[] = {
-      {Frame59(3), "Latitude", 810, Label52(2), Label62(2), Label72(2), "N or S", Text30, UpDown9,
+      {Frame59(3), "Latitude", 765, Label52(2), Label62(2), Label72(2), "N or S", Text30, UpDown9,
        90, Text20, UpDown6, Text40, UpDown10},
-      {Frame10, "Longitude", 1830, Label56(1), Label61(1), Label71(1), "W or E", Text15, UpDown7,
+      {Frame10, "Longitude", 1725, Label56(1), Label61(1), Label71(1), "W or E", Text15, UpDown7,
        180, Text14, UpDown8, Text13, UpDown5},
   };
   for (const CoordinateFrame &c : coordinates) {
     c.frame.setCaption(QString::fromLatin1(c.title));
-    place(c.frame, 90, c.top, 2400, 930);
+    place(c.frame, 105, c.top, 2430, 900);
     caption(c.degLabel, QStringLiteral("Deg"), TextAlign::Center);
-    place(c.degLabel, 120, 255, 750, labelHeight);
+    place(c.degLabel, 105, 240, 705, labelHeight);
     caption(c.minLabel, QStringLiteral("Min"), TextAlign::Center);
-    place(c.minLabel, 900, 255, 750, labelHeight);
+    place(c.minLabel, 885, 240, 705, labelHeight);
     caption(c.letterLabel, QString::fromLatin1(c.letters), TextAlign::Center);
-    place(c.letterLabel, 1680, 255, 645, labelHeight);
-    place(c.deg, 120, 495, 495, boxHeight);
+    place(c.letterLabel, 1665, 240, 645, labelHeight);
+    place(c.deg, 105, 465, 450, boxHeight);
     c.deg.setAlignment(TextAlign::Center);
-    place(c.degSpin, 615, 495, spinnerWidth, boxHeight);
+    place(c.degSpin, 555, 465, spinnerWidth, boxHeight);
     spinner(c.degSpin, &c.deg, -1, c.degMax, 0);
-    place(c.min, 900, 495, 495, boxHeight);
+    place(c.min, 885, 465, 450, boxHeight);
     c.min.setAlignment(TextAlign::Center);
-    place(c.minSpin, 1395, 495, spinnerWidth, boxHeight);
+    place(c.minSpin, 1335, 465, spinnerWidth, boxHeight);
     spinner(c.minSpin, &c.min, -1, 60, 0);
-    place(c.letter, 1680, 495, 390, boxHeight);
+    place(c.letter, 1665, 465, 390, boxHeight);
     valueBox(c.letter);
-    place(c.letterSpin, 2070, 495, spinnerWidth, boxHeight);
+    place(c.letterSpin, 2055, 465, spinnerWidth, boxHeight);
     // The letter spinners only toggle their letter; going round at the ends keeps every
     // press a change.
     spinner(c.letterSpin, nullptr, 0, 10, 5);
@@ -373,35 +378,35 @@ void Form1::layoutSettingsPanel() {
 
   // The time zone: heading, the offset row, the zone name, the daylight-saving box.
   caption(Label40(0), QStringLiteral("Time Zone"));
-  place(Label40(0), 120, 2850, 2340, labelHeight);
+  place(Label40(0), 105, 2700, 2430, labelHeight);
   Label40(0).setFontBold(true);
   caption(Label16, QStringLiteral("G.M.T"));
-  place(Label16, 120, 3135, 630, labelHeight);
+  place(Label16, 105, 3000, 600, labelHeight);
   Label16.setFontBold(true);
   caption(Label17, QStringLiteral("+"), TextAlign::Right);
-  place(Label17, 720, 3105, 210, 255);
+  place(Label17, 705, 2970, 195, 255);
   Label17.setFontBold(true);
   Label17.setFontSize(9.75);
-  place(Text17, 945, 3090, 645, boxHeight);
+  place(Text17, 915, 2955, 645, boxHeight);
   Text17.setAlignment(TextAlign::Center);
-  place(UpDown11, 1590, 3090, spinnerWidth, boxHeight);
+  place(UpDown11, 1560, 2955, spinnerWidth, boxHeight);
   spinner(UpDown11, nullptr, -12, 13, 0);
   caption(Label15, QStringLiteral("Hrs"));
-  place(Label15, 1920, 3135, 480, labelHeight);
-  place(Text16, 120, 3465, 2340, boxHeight);
+  place(Label15, 1905, 3000, 450, labelHeight);
+  place(Text16, 105, 3345, 2430, boxHeight);
   valueBox(Text16);
   Check3.setCaption(QStringLiteral("Auto Daylight Savings Adjust"));
-  place(Check3, 120, 3840, 2340, 240);
+  place(Check3, 105, 3735, 2490, 225);
   Check3.setValue(1);
 
   // The buttons along the bottom, "&Ok" leftmost and "He&lp" rightmost.
   const std::pair<CommandButton *, const char *> buttons[] = {
       {&Command4, "&Ok"}, {&Command2, "&Apply "}, {&Command5, "&Cancel"}, {&Command6, "He&lp"}};
-  double left = 90;
+  double left = 60;
   for (const auto &[button, text] : buttons) {
     button->setCaption(QString::fromLatin1(text));
-    place(*button, left, 4380, 1170, 375);
-    left += 1320;
+    place(*button, left, 4305, 1125, 375);
+    left += 1350;
   }
 }
 
