@@ -363,14 +363,65 @@ public:
   QString myyear;
   int myweekday = 0;
   int al = 0;
+  // How "&Exit" ends the program once the window has unloaded: the program stops its
+  // event loop; tests record the call. Unset, the running event loop is left.
+  std::function<void()> endProgram;
+
+  void Form_Load() override;
+  void Form_Unload(int &Cancel) override;
+  // Label10 := the name of weekday myweekday (1 Sunday ... 7 Saturday), empty otherwise.
+  void weakday();
+  void Command3_Click();
+  // Clicks on the background and on these frames park the focus on the day spinner.
+  void Form_Click() override;
+  void Frame1_Click();
+  void Frame2_Click();
+  void Frame3_Click();
+  void Frame5_Click(int Index);
+  void Frame6_Click();
+  void wireLoadAndExit();
+  // A stored switch or whole number; a text that does not convert gives the default.
+  static bool storedSwitch(const QString &text, bool defaultValue);
+  static int storedWhole(const QString &text, int defaultValue);
 
   // --------------------------------------------------------------------------------------
   // Full refresh
+  // Recomputes the whole view from the store and the date boxes.
+  void Activateform();
+  void Form_Activate() override;
 
   // --------------------------------------------------------------------------------------
   // Date navigation
   // A double click on a chart day makes it the displayed date.
   void MSChart1_PointActivated(int Index, int Series, int DataPoint, int MouseFlags, int &Cancel);
+  // Brings the date boxes to a real date from 1 January 1901 to 31 December 2200 and
+  // recomputes the displayed date's view; nothing is stored.
+  void datechanged();
+  void UpDown1_Change();
+  void Text1_KeyDown(int &KeyCode, int Shift);
+  void Text1_KeyPress(int &KeyAscii);
+  void Combo1_Click();
+  void Combo1_LostFocus();
+  void Text10_Change();
+  void Text10_GotFocus();
+  void Text10_KeyPress(int &KeyAscii);
+  void Command7_Click();
+  void wireDateNavigation();
+  // The day box, the month list and the year box joined by blanks ("21 March 1999").
+  QString shownDateText() const;
+  // The distance step: workdate back on the displayed day, which majorminor left one day
+  // later, then lundist.
+  void showDistance();
+  // The phase tables for the year the year box shows, of the year before in January.
+  void phaseTablesForShownYear();
+  // The roll-over of a date step: year held to 1901..2200, day 0 to the last day of the
+  // month before, a day the month lacks to the 1st of the next; sets datetext and workdate.
+  void rollDateBoxes();
+  // The phase tables from the same day one year earlier; datetext and workdate are left
+  // on that day for the caller to set back.
+  void phaseTablesOfYearBefore();
+  // calcmoon, the moon picture, prediction and age, and Sunriseset of the displayed date.
+  void computeShownDay();
 
   // --------------------------------------------------------------------------------------
   // Saved locations

@@ -80,6 +80,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
   wireChart();
   wireDateOrder();
+  wireLoadAndExit();
+  wireDateNavigation();
 }
 
 Form1::~Form1() {

@@ -1,0 +1,99 @@
+// Form1's full refresh: every activation of the window, and the settings panel's "&Apply "
+// and "&Ok", recompute the whole view from the store and the date boxes.
+#include "calendar/form1.h"
+
+#include "calendar/main_module.h"
+#include "platform/settings_keys.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int defaultChartDays = 15;
+constexpr int fewestChartDays = 2;
+constexpr int mostChartDays = 60;
+
+// The stored number of chart days as a whole count the chart can show. The box may have
+// been stored as typed (a fraction, or a number the check never saw); a text that is no
+// number at all takes the default.
+int storedChartDays(const QString &text) {
+  bool ok = false;
+  const double days = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(days)) return defaultChartDays;
+  return static_cast<int>(
+      std::lround(std::clamp(days, double(fewestChartDays), double(mostChartDays))));
+}
+
+} // namespace
+
+void Form1::Form_Activate() {
+  Activateform();
+}
+
+void Form1::Activateform() {
+  MainModule &module = mainModule();
+  SettingsStore &store = module.settings();
+  solunar::SolunarState &state = module.state;
+
+  state.phaselabelon = true;
+  startflag = false;
+
+  // Reload the panel, validate it and save it; a rejection shows its message and the
+  // refresh goes on with what the store holds.
+  settings();
+  checklatlon();
+
+  state.moonorth =
+      storedSwitch(store.GetSetting(SharedSettings, SettingKeys::moonorth, true), true);
+
+  const auto stored = [&](const char *key, const SettingValue &fallback) {
+    return store.GetSetting(SharedSettings, QString::fromLatin1(key), fallback);
+  };
+  solunar::ObserverPlace &place = state.place;
+  place.latitude = leadingNumber(stored(SettingKeys::latdeg, 0)) +
+                   leadingNumber(stored(SettingKeys::latmin, 0)) / 60;
+  if (stored(SettingKeys::NorS, "N") == QLatin1String("S")) place.latitude = -place.latitude;
+  place.longitude = leadingNumber(stored(SettingKeys::londeg, 0)) +
+                    leadingNumber(stored(SettingKeys::lonmin, 0)) / 60;
+  if (stored(SettingKeys::WorE, "W") == QLatin1String("W")) place.longitude = -place.longitude;
+  place.Gmt = leadingNumber(stored(SettingKeys::gmt, 13));
+  place.GMTvar = -place.Gmt;
+
+  graphday =
+      storedChartDays(store.GetSetting(MainSettings, SettingKeys::graphday, defaultChartDays));
+  Text11(0).setText(QString::number(graphday));
+  chart().setRowCount(graphday);
+
+  // A day typed but not yet applied may not form a date with the month and the year; it is
+  // rolled as a date step rolls it. The refresh computes everything below itself, so the
+  // month list and the year box stay quiet while the roll writes them.
+  state.datetext = shownDateText().toStdString();
+  if (const auto shown = solunar::dateFromText(state.datetext)) {
+    state.workdate = *shown;
+  } else {
+    QScopedValueRollback quiet(startflag, true);
+    rollDateBoxes();
+  }
+  const solunar::Date shown = state.workdate;
+  state.calcmoontime();
+
+  // In January the tables in force are those of the year before.
+  if (Combo1.Text() == QLatin1String("January")) {
+    phaseTablesOfYearBefore();
+    state.datetext = shownDateText().toStdString();
+    state.workdate = shown;
+  }
+
+  fillChart(graphday);
+
+  // The displayed date last, so that its caption is the one that stays on the window.
+  computeShownDay();
+  showDistance();
+  state.majorminor();
+
+  startflag = false;
+  errorflag = false;
+}

@@ -1,0 +1,201 @@
+// The full refresh of the main window: when it runs, the place and offset it builds from the
+// store, the chart days, the January rule, a typed day that forms no date, and what it
+// leaves on the window for the displayed date.
+#include "form1_fixture.h"
+
+#include "calendar/form2.h"
+#include "platform/settings_keys.h"
+#include "solunar/days_ahead.h"
+#include "solunar/recording_display.h"
+
+#include <cmath>
+
+namespace {
+
+using solunar::CivilDate;
+namespace Keys = SettingKeys;
+
+class RefreshTest : public Form1Fixture {
+protected:
+  void SetUp() override { form().Load(); }
+
+  void storeShared(const char *key, const char *text) {
+    store().SaveSetting(SharedSettings, QString::fromLatin1(key), text);
+  }
+
+  std::string distanceOf(int day, int month, int year) {
+    solunar::testing::RecordingDisplay display;
+    solunar::SolunarState alone;
+    alone.setDisplay(&display);
+    alone.workdate = solunar::dateFromCivil(year, month, day);
+    alone.lundist();
+    return display.text(solunar::DisplayRole::DistanceLabel);
+  }
+};
+
+TEST_F(RefreshTest, RunsAtEachReturnFromAnotherWindowOfTheProgramOnly) {
+  // With an empty store the name check fails at every refresh, which makes each one visible.
+  Form2 other;
+  other.Load();
+  const auto refreshes = [&] { return platform.messages.shown.size(); };
+  ActivationTracker::formActivated(form());
+  EXPECT_EQ(refreshes(), 1);
+  ActivationTracker::formActivated(form()); // back from another program
+  EXPECT_EQ(refreshes(), 1);
+  ActivationTracker::formActivated(other);
+  ActivationTracker::formActivated(form());
+  EXPECT_EQ(refreshes(), 2);
+}
+
+TEST_F(RefreshTest, EmptyStoreShowsTheNameMessageSavesNothingAndComputesForTheDefaults) {
+  form().Activateform();
+  ASSERT_EQ(platform.messages.shown.size(), 1);
+  const MessageBoxRequest &box = platform.messages.shown.first();
+  EXPECT_TRUE(
+      box.text.startsWith("No name has been entered for your location. Please enter a name."));
+  EXPECT_EQ(box.icon, MessageIcon::Critical);
+  EXPECT_EQ(box.title, MainProgramTitle);
+  for (const char *key : {Keys::latdeg, Keys::londeg, Keys::gmt, Keys::currentloc})
+    EXPECT_EQ(store().GetSetting(SharedSettings, key, "missing"), "missing") << key;
+
+  const solunar::ObserverPlace &place = state().place;
+  EXPECT_EQ(place.latitude, 0.0);
+  EXPECT_EQ(place.longitude, 0.0);
+  EXPECT_EQ(place.Gmt, 13.0);
+  EXPECT_EQ(place.GMTvar, -13.0);
+  EXPECT_TRUE(state().moonorth);
+  EXPECT_TRUE(state().phaselabelon);
+  EXPECT_FALSE(form().startflag);
+  EXPECT_FALSE(form().errorflag);
+  EXPECT_EQ(form().graphday, 15);
+  EXPECT_EQ(form().Text11(0).Text(), "15");
+}
+
+TEST_F(RefreshTest, BuildsThePlaceAndOffsetFromTheStoredTexts) {
+  // No location name is stored, so the validation saves nothing over these values.
+  const struct {
+    const char *latdeg, *latmin, *NorS, *londeg, *lonmin, *WorE; // nullptr: not stored
+    const char *gmt;
+    double latitude, longitude, Gmt;
+  } cases[] = {
+      {"39", "30", "S", "174", "45", "E", "-3.5", -39.5, 174.75, -3.5},
+      {"51", "30", "N", "0", "7", "W", "5.5", 51.5, -7.0 / 60, 5.5},
+      {"10", "0", "N", "20", "30", nullptr, "0", 10.0, -20.5, 0.0},
+      {"10", "15", nullptr, "20", "0", "w", "10", 10.25, 20.0, 10.0}, // only "W" is west
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.latdeg) + " " + c.londeg + " gmt " + c.gmt);
+    const std::pair<const char *, const char *> values[] = {
+        {Keys::latdeg, c.latdeg}, {Keys::latmin, c.latmin}, {Keys::NorS, c.NorS},
+        {Keys::londeg, c.londeg}, {Keys::lonmin, c.lonmin}, {Keys::WorE, c.WorE},
+        {Keys::gmt, c.gmt}};
+    for (const auto &[key, text] : values) {
+      if (text)
+        storeShared(key, text);
+      else
+        store().DeleteSetting(SharedSettings, key);
+    }
+    form().Activateform();
+    const solunar::ObserverPlace &place = state().place;
+    EXPECT_DOUBLE_EQ(place.latitude, c.latitude);
+    EXPECT_DOUBLE_EQ(place.longitude, c.longitude);
+    EXPECT_DOUBLE_EQ(place.Gmt, c.Gmt);
+    EXPECT_DOUBLE_EQ(place.GMTvar, -c.Gmt);
+  }
+  storeShared(Keys::moonorth, "False");
+  form().Activateform();
+  EXPECT_FALSE(state().moonorth);
+}
+
+TEST_F(RefreshTest, PhaseTablesAreThoseOfTheYearBeforeInJanuary) {
+  const struct {
+    CivilDate shown;
+    int tablesYear;
+  } cases[] = {{{2026, 1, 15}, 2025}, {{2026, 2, 15}, 2026}, {{2026, 12, 31}, 2026}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.shown.month);
+    showDate(c.shown.day, c.shown.month, c.shown.year);
+    state().tables = {};
+    form().Activateform();
+    EXPECT_EQ(solunar::tablesYear(state().tables), c.tablesYear);
+    EXPECT_EQ(state().workdate,
+              solunar::dateFromCivil(c.shown.year, c.shown.month, c.shown.day) + 1);
+  }
+}
+
+TEST_F(RefreshTest, ChartDaysComeFromTheStoreAndRunAcrossTheYearEnd) {
+  const struct {
+    const char *stored; // nullptr: not stored
+    int rows;
+  } cases[] = {{"60", 60}, {nullptr, 15}, {"abc", 15}, {"7.6", 8}, {"100", 60}, {"0", 2}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
+    if (c.stored)
+      store().SaveSetting(MainSettings, Keys::graphday, c.stored);
+    else
+      store().DeleteSetting(MainSettings, Keys::graphday);
+    showDate(15, 12, 2025);
+    form().Activateform();
+    EXPECT_EQ(form().graphday, c.rows);
+    EXPECT_EQ(form().Text11(0).Text(), QString::number(c.rows));
+    EXPECT_EQ(form().chart().rowCount(), c.rows);
+  }
+  // The 60 days of the first case, month first as a first start has it.
+  store().SaveSetting(MainSettings, Keys::graphday, "60");
+  form().Activateform();
+  const ChartWidget &chart = form().chart();
+  EXPECT_EQ(chart.rowLabel(1), "12/15");
+  EXPECT_EQ(chart.rowLabel(17), "12/31");
+  EXPECT_EQ(chart.rowLabel(18), "1/1");
+  EXPECT_EQ(chart.rowLabel(60), "2/12");
+}
+
+TEST_F(RefreshTest, LeavesTheDisplayedDatesCaptionPictureAndDistance) {
+  // A full moon, with the new moon two weeks later among the chart days.
+  showDate(22, 6, 2024);
+  form().Activateform();
+  EXPECT_EQ(state().datetext, "22 June 2024");
+  EXPECT_TRUE(form().Label14.Visible());
+  EXPECT_EQ(form().Label14.Caption(), "Full Moon");
+  EXPECT_EQ(form().Label13.Caption().toStdString(), distanceOf(22, 6, 2024));
+  EXPECT_NE(distanceOf(22, 6, 2024), distanceOf(23, 6, 2024));
+
+  // The moon picture, the prediction and the age are those of the displayed date.
+  const QString caption = form().Label18.Caption();
+  state().workdate = solunar::dateFromCivil(2024, 6, 22);
+  state().calcmoon();
+  const solunar::SolunarDay &day = state().results;
+  EXPECT_EQ(form().Label18.Caption(), caption);
+  EXPECT_EQ(form().Image3.PictureNumber(), day.phaseicon);
+  EXPECT_EQ(form().Picture2.BackColor(), std::stoi(day.predictcolor));
+  EXPECT_EQ(form().Text9.Text(), QString::number(day.moonage));
+  EXPECT_EQ(form().Image5.ToolTipText(),
+            "Displayed date fishing prediction : " + QString::fromStdString(day.predictword));
+  EXPECT_FALSE(form().Text2(2).Text().isEmpty());
+  EXPECT_FALSE(form().Text4(1).Text().isEmpty());
+}
+
+TEST_F(RefreshTest, ATypedDayThatFormsNoDateIsRolledAsADateStepRollsIt) {
+  const struct {
+    const char *typed;
+    CivilDate shown;
+  } cases[] = {
+      {"31", {2024, 3, 1}}, {"", {2024, 1, 31}}, {"x", {2024, 1, 31}}, {"29", {2024, 2, 29}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    showDate(15, 2, 2024);
+    form().Text1.setText(QString::fromLatin1(c.typed));
+    form().Activateform();
+    EXPECT_EQ(form().Text1.Text().toInt(), c.shown.day);
+    EXPECT_EQ(form().Combo1.ListIndex() + 1, c.shown.month);
+    EXPECT_EQ(form().Text10.Text().toInt(), c.shown.year);
+    const solunar::Date day = solunar::dateFromCivil(c.shown.year, c.shown.month, c.shown.day);
+    EXPECT_EQ(solunar::dateFromText(state().datetext), day);
+    EXPECT_EQ(solunar::tablesYear(state().tables), c.shown.month == 1 ? 2023 : 2024);
+    EXPECT_EQ(form().chart().rowLabel(1),
+              QStringLiteral("%1/%2").arg(c.shown.month).arg(c.shown.day));
+    EXPECT_FALSE(form().startflag);
+  }
+}
+
+} // namespace
