@@ -1,9 +1,22 @@
 // Quillmere2: the solunar fishing calendar.
+#include "calendar/main_module.h"
+#include "calendar/program_start.h"
+#include "platform/icons.h"
+#include "platform/platform_services.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  QMessageBox::information(nullptr, "Quillmere2", "The calendar window is not built yet.");
-  return 0;
+  app.setApplicationName(MainProgramTitle);
+  app.setWindowIcon(pictureIcon(NamedPicture::QuillmereApp));
+
+  // The computer's own services, chosen here once for the whole program.
+  SystemPlatform platform(MainProgramTitle);
+  QtColorPicker colorPicker;
+  startMainModule(platform.services(), &colorPicker);
+
+  ProgramStart start([] { QCoreApplication::exit(0); });
+  start.begin();
+  return app.exec();
 }

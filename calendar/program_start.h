@@ -1,0 +1,38 @@
+// The start of the main program: the welcome window first, then the program's folder is
+// stored for the tray companion, then the main window opens.
+//
+// Nothing here waits for the user: on a first start begin() returns with the welcome shown,
+// and its "&Ok" carries the start on from the event loop. Tests drive the same steps
+// without one.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class Form1;
+class Form2;
+
+class ProgramStart {
+public:
+  // `endProgram` ends the program: the program stops its event loop, tests record it.
+  explicit ProgramStart(std::function<void()> endProgram);
+  ~ProgramStart();
+  ProgramStart(const ProgramStart &) = delete;
+  ProgramStart &operator=(const ProgramStart &) = delete;
+
+  // Opens the welcome. On a later start it closes unseen and the main window opens at once.
+  void begin();
+
+  // The welcome window; it exists once per run and stays closed after the start.
+  Form2 *welcome() const { return welcome_.get(); }
+  // The main window once the start has opened it, null before.
+  Form1 *mainWindow() const { return main_.get(); }
+
+private:
+  void openMainWindow();
+
+  std::function<void()> endProgram_;
+  std::unique_ptr<Form2> welcome_;
+  // Kept after the window closes by its frame, so that windows still open can read it.
+  std::unique_ptr<Form1> main_;
+};
