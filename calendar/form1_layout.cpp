@@ -82,6 +82,9 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
   wireDateOrder();
   wireLoadAndExit();
   wireDateNavigation();
+  wireTimeZone();
+  wireSettingsPanel();
+  wireToolTips();
 }
 
 Form1::~Form1() {
