@@ -6,8 +6,6 @@
 
 #include <QLabel>
 
-#include <algorithm>
-
 namespace {
 
 // The welcome's sentences. Each paragraph begins on a line of its own.
@@ -88,10 +86,10 @@ void Form2::layOut() {
   const double innerWidth = clientWidth - 2 * margin - 2 * frameInner;
   auto heightOf = [&](const Label &label) {
     const int pixels = label.label()->heightForWidth(twipsToPixelsX(innerWidth));
-    return pixelsToTwipsY(std::max(pixels, label.label()->sizeHint().height()));
+    return pixelsToTwipsY(pixels > 0 ? pixels : label.label()->sizeHint().height());
   };
 
-  const double titleHeight = heightOf(Label1) + 60;
+  const double titleHeight = heightOf(Label1);
   Label1.Move(margin, gap, clientWidth - 2 * margin, titleHeight);
 
   double y = 300; // below the frame's top edge
