@@ -22,11 +22,6 @@ namespace {
 constexpr int firstYear = 1901;
 constexpr int lastYear = 2200;
 
-// Key codes of the arrows and the Enter character.
-constexpr int upKey = 38;
-constexpr int downKey = 40;
-constexpr int enterKey = 13;
-
 solunar::SolunarState &solunarState() {
   return mainModule().state;
 }
@@ -194,15 +189,15 @@ void Form1::UpDown1_Change() {
 }
 
 void Form1::Text1_KeyDown(int &KeyCode, int) {
-  if (KeyCode != upKey && KeyCode != downKey) return;
-  const double step = KeyCode == upKey ? 1 : -1;
+  if (KeyCode != KeyCode::Up && KeyCode != KeyCode::Down) return;
+  const double step = KeyCode == KeyCode::Up ? 1 : -1;
   Text1.setText(QString::number(leadingNumber(Text1.Text()) + step, 'g', 15));
   datechanged();
   showDistance();
 }
 
 void Form1::Text1_KeyPress(int &KeyAscii) {
-  if (KeyAscii != enterKey) return;
+  if (KeyAscii != KeyCode::Return) return;
   UpDown1.SetFocus();
   datechanged();
   showDistance();
