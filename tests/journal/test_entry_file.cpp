@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillmere {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(JournalFolderTest, RefusedEntryWritesNothing) {
   EXPECT_EQ(fileBytes(3), before);
 }
 
-TEST_F(JournalFolderTest, UnwritableFolderIsReportedAndTheOldFileStays) {
+TEST_F(JournalFolderTest, FolderThatCannotBeMadeIsReported) {
   // A file where the folder should be: the folder cannot be made.
   QFile blocker(folder.path());
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -177,8 +178,11 @@ TEST_F(JournalFolderTest, UnwritableFolderIsReportedAndTheOldFileStays) {
   const EntrySave blocked = folder.save(1, sample());
   EXPECT_EQ(blocked.result, EntrySave::NotWritten);
   EXPECT_FALSE(blocked.reason.isEmpty());
-  ASSERT_TRUE(QFile::remove(folder.path()));
+  EXPECT_EQ(blocked.path, folder.entryPath(1));
+}
 
+TEST_F(JournalFolderTest, ReadOnlyFolderIsReportedAndTheOldFileStays) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   ASSERT_TRUE(folder.save(1, sample()).ok());
   const QByteArray before = fileBytes(1);
   ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0500), 0);
@@ -186,7 +190,6 @@ TEST_F(JournalFolderTest, UnwritableFolderIsReportedAndTheOldFileStays) {
   changed[EntryField::Day] = QStringLiteral("26");
   const EntrySave readOnly = folder.save(1, changed);
   ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   EXPECT_EQ(readOnly.result, EntrySave::NotWritten);
   EXPECT_EQ(fileBytes(1), before);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("jour1.dat")});
