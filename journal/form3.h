@@ -33,7 +33,6 @@ public:
   // item, whose check mark the window reads when it loads (null: no tips).
   explicit Form3(QString journalFolder = JournalFolder::defaultPath(),
                  const MenuItem *textTips = nullptr);
-  ~Form3() override;
 
   // The design size of the client area, in twips.
   static constexpr double designClientWidth = 4890;

@@ -42,13 +42,6 @@ void Form3::wireHandlers() {
     box->onKeyPress = [this](int &KeyAscii) { dateBox_KeyPress(KeyAscii); };
 }
 
-Form3::~Form3() {
-  if (Loaded() && !isUnloaded()) {
-    int cancel = 0;
-    Form_Unload(cancel);
-  }
-}
-
 void Form3::Form_Load() {
   MainModule &module = mainModule();
   CResize = std::make_unique<Resizer>(module);
