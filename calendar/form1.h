@@ -27,6 +27,8 @@
 #include <array>
 #include <memory>
 
+namespace quillmere {
+
 // The prediction chart as a control of the window.
 class ChartControl : public WidgetControl {
 public:
@@ -461,3 +463,5 @@ private:
 
   solunar::SolunarDisplay *journalDisplay_ = nullptr;
 };
+
+} // namespace quillmere

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quillmere {
+
 using solunar::CivilDate;
 using solunar::Date;
 
@@ -220,3 +222,5 @@ void Form1::MSChart1_LostFocus(int) {
   Text18.setVisible(false);
   Text3.setVisible(false);
 }
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 
 #include "calendar/main_module.h"
 
+namespace quillmere {
+
 using solunar::DisplayRole;
 
 Control *Form1::controlForRole(DisplayRole role) const {
@@ -83,3 +85,5 @@ void Form1::setPosition(DisplayRole role, double twips) {
 double Form1::hscale() const {
   return mainModule().hscale;
 }
+
+} // namespace quillmere

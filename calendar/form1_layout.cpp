@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace quillmere {
+
 namespace {
 
 // Colours of the prediction scale, blue-green-red.
@@ -418,3 +420,5 @@ void Form1::layoutSettingsPanel() {
 void Form1::layoutMenus() {
   mnutextip.setChecked(true);
 }
+
+} // namespace quillmere

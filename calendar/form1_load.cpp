@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace quillmere {
+
 namespace {
 
 constexpr int defaultChartColor = 12615680;
@@ -138,3 +140,5 @@ void Form1::Frame5_Click(int) {
 void Form1::Frame6_Click() {
   UpDown1.SetFocus();
 }
+
+} // namespace quillmere

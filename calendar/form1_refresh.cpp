@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quillmere {
+
 namespace {
 
 constexpr int defaultChartDays = 15;
@@ -97,3 +99,5 @@ void Form1::Activateform() {
   startflag = false;
   errorflag = false;
 }
+
+} // namespace quillmere

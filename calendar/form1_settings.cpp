@@ -13,6 +13,8 @@
 #include <cmath>
 #include <optional>
 
+namespace quillmere {
+
 namespace {
 
 namespace Key = SettingKeys;
@@ -328,3 +330,5 @@ void Form1::UpDown10_Change() {
 void Form1::UpDown5_Change() {
   toggleLetter(Text13, UpDown5, QStringLiteral("W"), QStringLiteral("E"));
 }
+
+} // namespace quillmere

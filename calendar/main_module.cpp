@@ -1,6 +1,8 @@
 #include "calendar/main_module.h"
 
-#include <QLocale>
+#include "platform/regional.h"
+
+namespace quillmere {
 
 MainModule &mainModule() {
   static MainModule module;
@@ -10,11 +12,8 @@ MainModule &mainModule() {
 void startMainModule(const PlatformServices &services, ColorPicker *colorPicker) {
   MainModule &module = mainModule();
   static_cast<ResizerShared &>(module) = ResizerShared{};
-  // Some regions name no AM and PM symbols; the clock texts then fall back to these.
-  const QLocale locale = QLocale::system();
-  const QString am = locale.amText().isEmpty() ? QStringLiteral("AM") : locale.amText();
-  const QString pm = locale.pmText().isEmpty() ? QStringLiteral("PM") : locale.pmText();
-  module.state = solunar::SolunarState(solunar::Flavor::Main, am.toStdString(), pm.toStdString());
+  const ClockSymbols symbols = regionalClockSymbols();
+  module.state = solunar::SolunarState(solunar::Flavor::Main, symbols.am, symbols.pm);
   module.monthfirst = false;
   module.services = services;
   module.colorPicker = colorPicker;
@@ -47,3 +46,5 @@ double leadingNumber(const QString &text) {
   const double value = text.mid(start, i - start).toDouble(&ok);
   return ok ? value : 0.0;
 }
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 #include "platform/platform_services.h"
 #include "solunar/state.h"
 
+namespace quillmere {
+
 struct MainModule : ResizerShared {
   // The program's one solunar state, shared by the main window, printing and the journal.
   solunar::SolunarState state{solunar::Flavor::Main};
@@ -38,3 +40,5 @@ MainModule &mainModule();
 // and PM symbols, and every shared value back to its start. The program calls it once at
 // its start; each test calls it before it builds a window.
 void startMainModule(const PlatformServices &services, ColorPicker *colorPicker);
+
+} // namespace quillmere
