@@ -251,8 +251,11 @@ public:
 
   // --------------------------------------------------------------------------------------
   // Prediction chart
-  // The number of chart days the date routines use.
+  // The number of chart days the date routines use, and the range the chart offers.
   int graphday = 0;
+  static constexpr int fewestChartDays = 2;
+  static constexpr int mostChartDays = 60;
+  static constexpr int defaultChartDays = 15;
   // The chart's backdrop colour as upper-case hexadecimal digits without leading zeros.
   QString ahha;
 
@@ -382,9 +385,6 @@ public:
   void Frame5_Click(int Index);
   void Frame6_Click();
   void wireLoadAndExit();
-  // A stored switch or whole number; a text that does not convert gives the default.
-  static bool storedSwitch(const QString &text, bool defaultValue);
-  static int storedWhole(const QString &text, int defaultValue);
 
   // --------------------------------------------------------------------------------------
   // Full refresh

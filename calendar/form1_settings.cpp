@@ -46,12 +46,6 @@ std::optional<double> wholeNumber(const QString &text) {
   return text.trimmed().toDouble();
 }
 
-// A stored whole number from `lowest` to `highest`; anything else counts as the default.
-int storedChoice(const QString &text, int lowest, int highest, int fallback) {
-  const int number = Form1::storedWhole(text, fallback);
-  return number >= lowest && number <= highest ? number : fallback;
-}
-
 } // namespace
 
 void Form1::wireSettingsPanel() {

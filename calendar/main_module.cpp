@@ -19,32 +19,4 @@ void startMainModule(const PlatformServices &services, ColorPicker *colorPicker)
   module.colorPicker = colorPicker;
 }
 
-double leadingNumber(const QString &text) {
-  int i = 0;
-  const int n = static_cast<int>(text.size());
-  while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-    ++i;
-  const int start = i;
-  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
-  const auto isDigit = [&](int at) {
-    return at < n && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9');
-  };
-  bool digits = false;
-  while (isDigit(i)) {
-    ++i;
-    digits = true;
-  }
-  if (i < n && text[i] == QLatin1Char('.')) {
-    ++i;
-    while (isDigit(i)) {
-      ++i;
-      digits = true;
-    }
-  }
-  if (!digits) return 0.0;
-  bool ok = false;
-  const double value = text.mid(start, i - start).toDouble(&ok);
-  return ok ? value : 0.0;
-}
-
 } // namespace quillmere

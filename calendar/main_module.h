@@ -7,6 +7,7 @@
 #include "calendar/resizer.h"
 #include "controls/color_picker.h"
 #include "platform/platform_services.h"
+#include "platform/stored_values.h"
 #include "solunar/state.h"
 
 namespace quillmere {
@@ -27,11 +28,6 @@ struct MainModule : ResizerShared {
   const Clock &clock() const { return *services.clock; }
   ColorPicker &colors() const { return *colorPicker; }
 };
-
-// The number a text begins with: leading blanks skipped, an optional sign, decimal digits
-// with "." as the decimal point; 0 when the text does not begin with a number. This is how
-// the window reads the numeric value of a box ("12abc" is 12, "abc" 0, " -3.5" -3.5).
-double leadingNumber(const QString &text);
 
 // The module of the running program.
 MainModule &mainModule();
