@@ -9,30 +9,29 @@
 #pragma once
 
 #include "calendar/resizer.h"
+#include "controls/controls_buttons.h"
+#include "controls/controls_containers.h"
+#include "controls/controls_pictures.h"
+#include "controls/controls_text.h"
+#include "controls/display_routing.h"
+#include "controls/form.h"
+#include "controls/updown.h"
 #include "journal/entry_file.h"
-#include "platform/controls_buttons.h"
-#include "platform/controls_containers.h"
-#include "platform/controls_pictures.h"
-#include "platform/controls_text.h"
-#include "platform/form.h"
-#include "platform/updown.h"
 #include "solunar/dates.h"
-#include "solunar/display.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-class MenuItem;
-
 namespace quillmere {
 
-class Form3 : public Form, public solunar::SolunarDisplay {
+class Form3 : public Form {
 public:
-  // The journal kept in `journalFolder`; `textTips` is the main window's "Show &Text Tips"
-  // item, whose check mark the window reads when it loads (null: no tips).
-  explicit Form3(QString journalFolder = JournalFolder::defaultPath(),
-                 const MenuItem *textTips = nullptr);
+  // The journal in the module's journal folder. The window reads the main window's tool-tip
+  // switch and the date-entry order when it loads, and takes the caption of a new or full
+  // moon from the main window's calculations while it is open.
+  Form3();
+  ~Form3() override;
 
   // The design size of the client area, in twips.
   static constexpr double designClientWidth = 4890;
@@ -150,13 +149,8 @@ public:
   // Hides the moon display and empties its captions.
   void emptyMoonDisplay();
 
-  // The journal's caption of the moon phase operation (journal mode) lands in Label14.
-  void setText(solunar::DisplayRole role, const std::string &text) override;
-  std::string text(solunar::DisplayRole role) const override;
-  void setVisible(solunar::DisplayRole role, bool visible) override;
-  void setPosition(solunar::DisplayRole, double) override {}
-  double hscale() const override { return 1.0; }
-  using Form::setVisible;
+  // Where the calculations' journal-mode caption lands: Label14.
+  solunar::SolunarDisplay &display() { return display_; }
 
 private:
   void layoutDateRow();
@@ -173,8 +167,12 @@ private:
   void showStoredDate();
   void reportUnsaved(const EntrySave &save);
 
+  // The main window's display forwards the journal-mode caption here from the window's load;
+  // unloading or deleting the window takes the forward back.
+  void detachCaption();
+
   JournalFolder journal_;
-  const MenuItem *textTips_;
+  DisplayRouting display_;
   solunar::Date savedworkdate = solunar::emptyDate;
 };
 

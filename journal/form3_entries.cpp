@@ -2,8 +2,9 @@
 // and forth through the numbers, and the window's opening, resizing and closing.
 #include "journal/form3.h"
 
+#include "calendar/form1.h"
 #include "calendar/main_module.h"
-#include "platform/menu.h"
+#include "calendar/windows.h"
 
 namespace quillmere {
 namespace {
@@ -42,10 +43,20 @@ void Form3::wireHandlers() {
     box->onKeyPress = [this](int &KeyAscii) { dateBox_KeyPress(KeyAscii); };
 }
 
+Form3::~Form3() {
+  detachCaption();
+}
+
+void Form3::detachCaption() {
+  if (Form1 *main = windows().findMainWindow()) main->setJournalDisplay(nullptr);
+}
+
 void Form3::Form_Load() {
   MainModule &module = mainModule();
   CResize = std::make_unique<Resizer>(module);
-  if (textTips_ && textTips_->Checked())
+  Form1 &main = windows().mainWindow();
+  main.setJournalDisplay(&display_);
+  if (main.mnutextip.Checked())
     tooltipsshow();
   else
     tooltipss();
@@ -70,6 +81,7 @@ void Form3::Form_Resize() {
 
 void Form3::Form_Unload(int &) {
   CResize.reset();
+  detachCaption();
 }
 
 std::optional<std::int16_t> Form3::shownEntryNumber() const {

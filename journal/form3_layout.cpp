@@ -7,8 +7,8 @@
 // the best time, the two marks or places and the notes across the whole width.
 #include "journal/form3.h"
 
+#include "calendar/main_module.h"
 #include "platform/icons.h"
-#include "platform/menu.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -108,8 +108,7 @@ std::array<std::pair<Control *, const char *>, 22> tips(Form3 &f) {
 
 } // namespace
 
-Form3::Form3(QString journalFolder, const MenuItem *textTips)
-    : Form(QStringLiteral("Form3")), journal_(std::move(journalFolder)), textTips_(textTips) {
+Form3::Form3() : Form(QStringLiteral("Form3")), journal_(mainModule().journalFolder) {
   setCaption(QStringLiteral("Fishing Journal"));
   setIcon(pictureIcon(NamedPicture::QuillmereApp));
   // Drawn for the same small text as the main window.
@@ -130,6 +129,7 @@ Form3::Form3(QString journalFolder, const MenuItem *textTips)
                &Command4, &Command5, &Command6, &Text6,     &UpDown3,    &Text7,    &UpDown4,
                &Text8,    &Text9,    &Text10,   &Text11,    &Text12,     &Text13,   &Text14});
   wireHandlers();
+  display_.route(solunar::DisplayRole::JournalPhaseCaption, Label14);
 }
 
 void Form3::layoutDateRow() {

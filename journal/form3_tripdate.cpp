@@ -125,11 +125,7 @@ void Form3::Moonfish() {
       trip.month == 1 ? solunar::dateFromCivil(trip.year - 1, trip.month, trip.day) : listdate;
   state.calcmoontime();
   state.workdate = listdate;
-  // The caption of a new or full moon goes to this window while the journal computes.
-  solunar::SolunarDisplay &mainDisplay = state.display();
-  state.setDisplay(this);
   state.calcmoon();
-  state.setDisplay(&mainDisplay);
 
   const solunar::SolunarDay &day = state.results;
   Pictures1.setVisible(true);
@@ -158,23 +154,9 @@ void Form3::emptyMoonDisplay() {
 }
 
 void Form3::dateBox_KeyPress(int &KeyAscii) {
-  if (KeyAscii != KeyCode::Return) return;
+  if (KeyAscii != KeyCodes::Return) return;
   Command4.SetFocus();
   dateentered();
-}
-
-void Form3::setText(solunar::DisplayRole role, const std::string &text) {
-  if (role == solunar::DisplayRole::JournalPhaseCaption)
-    Label14.setCaption(QString::fromStdString(text));
-}
-
-std::string Form3::text(solunar::DisplayRole role) const {
-  return role == solunar::DisplayRole::JournalPhaseCaption ? Label14.Caption().toStdString()
-                                                           : std::string();
-}
-
-void Form3::setVisible(solunar::DisplayRole role, bool visible) {
-  if (role == solunar::DisplayRole::JournalPhaseCaption) Label14.setVisible(visible);
 }
 
 } // namespace quillmere

@@ -3,12 +3,15 @@
 //
 //   journal_window <journal folder> [entry number]
 #include "calendar/main_module.h"
+#include "calendar/windows.h"
 #include "journal/form3.h"
-#include "platform/platform_services.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char **argv) {
+  using namespace quillmere;
   QApplication app(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: journal_window <journal folder> [entry number]\n");
@@ -17,11 +20,16 @@ int main(int argc, char **argv) {
   SystemPlatform platform(MainProgramTitle);
   QtColorPicker colors;
   startMainModule(platform.services(), &colors);
-  // As the main window's full refresh leaves it: the captions of new and full moons on.
-  mainModule().state.phaselabelon = true;
+  MainModule &module = mainModule();
+  module.journalFolder = QString::fromLocal8Bit(argv[1]);
+  // As the main window's full refresh leaves them: the stored place, the captions on.
+  module.state.place = storedPlace(module.settings());
+  module.state.phaselabelon = true;
 
-  quillmere::Form3 journal(QString::fromLocal8Bit(argv[1]));
+  Form3 &journal = windows().journal.get();
   if (argc > 2) journal.Text8.setText(QString::fromLocal8Bit(argv[2]));
   journal.Show();
-  return app.exec();
+  const int status = app.exec();
+  windows().closeAll();
+  return status;
 }

@@ -1,38 +1,34 @@
-// A journal window for tests: built offscreen on a temporary journal folder, with the
-// program's services replaced by recorders and a clock standing on 15 June 2024 at noon.
-// The window is constructed, not loaded: a test stores the entries it needs first, then
-// runs the load (form().Load()).
+// A journal window for tests, asked of the program's windows as "&Journal" asks for it: the
+// main module on the test platform (clock on 15 June 2024 at noon), the journal folder in the
+// platform's temporary folder. The window is constructed, not loaded: a test stores the
+// entries it needs first, then runs the load (form().Load()).
 #pragma once
 
-#include "calendar/main_module.h"
+#include "calendar/form1.h"
+#include "calendar/quillmere_fixture.h"
 #include "journal/form3.h"
-#include "platform/platform_services.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <QCoreApplication>
+#include <QFile>
 
 namespace quillmere {
 
-class Form3Fixture : public ::testing::Test {
+class Form3Fixture : public QuillmereFixture<Form3> {
 protected:
-  Form3Fixture() : platform(MainProgramTitle, QDateTime(QDate(2024, 6, 15), QTime(12, 0))) {
-    ActivationTracker::reset();
-    startMainModule(platform.services(), &colors);
-    // The main window's full refresh leaves the captions on.
-    mainModule().state.phaselabelon = true;
-    window = std::make_unique<Form3>(journalPath());
-  }
-  ~Form3Fixture() override {
-    window.reset();
-    ActivationTracker::reset();
-  }
+  Form3Fixture()
+      : QuillmereFixture(
+            [this]() -> Form3 & {
+              mainModule().journalFolder = journalPath();
+              // The main window's full refresh leaves the captions on.
+              mainModule().state.phaselabelon = true;
+              return windows().journal.get();
+            },
+            defaultTestMoment()) {}
 
   QString journalPath() const { return platform.folder.filePath(QStringLiteral("journal")); }
-  Form3 &form() { return *window; }
   JournalFolder folder() const { return JournalFolder(journalPath()); }
-  solunar::SolunarState &state() { return mainModule().state; }
   const QList<MessageBoxRequest> &messages() const { return platform.messages.shown; }
+  Form1 &mainWindow() { return windows().mainWindow(); }
 
   // A stored entry with a trip date and a few fields.
   static JournalEntry trip(const QString &day, const QString &month, const QString &year,
@@ -53,15 +49,14 @@ protected:
     QFile file(folder().entryPath(number));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  // Reopens the journal on the same folder, as the next opening of the window would.
-  void reopen() {
-    window = std::make_unique<Form3>(journalPath());
-    window->Load();
+  // Closes the journal and opens it again, as the next "&Journal" would.
+  Form3 &reopen() {
+    form().Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form3 &again = windows().journal.get();
+    again.Load();
+    return again;
   }
-
-  TestPlatform platform;
-  RecordingColorPicker colors;
-  std::unique_ptr<Form3> window;
 };
 
 } // namespace quillmere

@@ -1,6 +1,4 @@
-#include "form3_fixture.h"
-
-#include "platform/menu.h"
+#include "journal/form3_fixture.h"
 
 #include <QDir>
 
@@ -141,8 +139,7 @@ TEST_F(JournalWindow, EveryFieldSurvivesASaveAndTheNextOpening) {
   f.Command1.onClick();
   ASSERT_TRUE(messages().isEmpty());
 
-  reopen();
-  Form3 &g = form();
+  Form3 &g = reopen();
   EXPECT_EQ(g.Text1.Text(), QStringLiteral("9"));
   EXPECT_EQ(g.Text13.Text(), QStringLiteral("2"));
   EXPECT_EQ(g.Text14.Text(), QStringLiteral("2003"));
@@ -299,27 +296,25 @@ TEST_F(JournalWindow, DateBoxesFollowTheDateOrderAtLoad) {
   // A change while the journal is open waits for its next opening.
   mainModule().monthfirst = false;
   EXPECT_EQ(form().Text1.Left(), 1170);
-  reopen();
-  EXPECT_EQ(form().Text1.Left(), 645);
-  EXPECT_EQ(form().Label22.Left(), 750);
-  EXPECT_EQ(form().Text13.Left(), 1170);
-  EXPECT_EQ(form().Label21.Left(), 1275);
-  EXPECT_EQ(form().Text14.Left(), 1680);
+  Form3 &again = reopen();
+  EXPECT_EQ(again.Text1.Left(), 645);
+  EXPECT_EQ(again.Label22.Left(), 750);
+  EXPECT_EQ(again.Text13.Left(), 1170);
+  EXPECT_EQ(again.Label21.Left(), 1275);
+  EXPECT_EQ(again.Text14.Left(), 1680);
 }
 
 TEST_F(JournalWindow, ToolTipsFollowTheMainWindowsSwitchAtLoad) {
-  Form main(QStringLiteral("Main"));
-  MenuItem tips(main, QStringLiteral("mnutextip"), QStringLiteral("Show &Text Tips"));
-  tips.setChecked(true);
-  Form3 on(journalPath(), &tips);
-  on.Load();
-  EXPECT_EQ(on.Text10.ToolTipText(), QStringLiteral("Gps longitude or name of location"));
-  EXPECT_EQ(on.Command6.ToolTipText(),
+  mainWindow().mnutextip.setChecked(true);
+  form().Load();
+  EXPECT_EQ(form().Text10.ToolTipText(), QStringLiteral("Gps longitude or name of location"));
+  EXPECT_EQ(form().Command6.ToolTipText(),
             QStringLiteral("Clears current entry data. To clear permanently, click Save entry "
                            "after Clear entry."));
-  tips.setChecked(false);
-  Form3 off(journalPath(), &tips);
-  off.Load();
+  // Switched off while the journal is open: the tips stay until its next opening.
+  mainWindow().mnutextip.setChecked(false);
+  EXPECT_FALSE(form().Label1.ToolTipText().isEmpty());
+  Form3 &off = reopen();
   EXPECT_EQ(off.Text10.ToolTipText(), QString());
   EXPECT_EQ(off.Label1.ToolTipText(), QString());
 }
@@ -335,6 +330,34 @@ TEST_F(JournalWindow, MaximisingHidesTheSeparatorLines) {
   f.Form_Resize();
   EXPECT_TRUE(f.Line1.Visible());
   EXPECT_TRUE(f.Line2.Visible());
+}
+
+} // namespace
+} // namespace quillmere
+
+namespace quillmere {
+namespace {
+
+TEST_F(Form3Fixture, JournalButtonOpensOneJournalThatClosesWithTheMainWindow) {
+  Form1 &main = mainWindow();
+  main.Load();
+  main.Command1.onClick();
+  Form3 &journal = form();
+  EXPECT_TRUE(journal.Loaded());
+  EXPECT_TRUE(journal.Visible());
+  EXPECT_EQ(windows().journal.ifOpen(), &journal);
+  // A second press only brings the same journal to the front.
+  main.Command1.onClick();
+  EXPECT_EQ(windows().journal.ifOpen(), &journal);
+
+  // Back from the main window, the focus is on "&Help" again.
+  journal.Text1.SetFocus();
+  ActivationTracker::formActivated(main);
+  ActivationTracker::formActivated(journal);
+  EXPECT_EQ(journal.ActiveControl(), &journal.Command3);
+
+  main.Unload();
+  EXPECT_EQ(windows().journal.ifOpen(), nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "form3_fixture.h"
+#include "journal/form3_fixture.h"
 
 namespace quillmere {
 namespace {
@@ -127,7 +127,7 @@ TEST_F(TripDateWindow, EnterInADateBoxAndTheSpinnersRunTheCheck) {
   f.Load();
   typeDate(f, "07", "3", "1999");
   f.Text14.SetFocus();
-  int key = KeyCode::Return;
+  int key = KeyCodes::Return;
   f.Text14.onKeyPress(key);
   EXPECT_EQ(f.ActiveControl(), &f.Command4);
   EXPECT_EQ(f.Text1.Text(), QStringLiteral("7"));
