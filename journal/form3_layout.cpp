@@ -40,22 +40,6 @@ constexpr double dateBoxWidth = 375;
 // The colour of the new-moon and full-moon caption: blue.
 constexpr int captionBlue = 12582912;
 
-void place(Control &control, double left, double top, double width, double height) {
-  control.Move(left, top, width, height);
-}
-
-void caption(Label &label, const QString &text, TextAlign align = TextAlign::Left) {
-  label.setCaption(text);
-  label.setAlignment(align);
-}
-
-void spinner(UpDown &updown, TextBox &buddy, int min, int max) {
-  updown.setBuddy(&buddy);
-  updown.setMin(min);
-  updown.setMax(max);
-  updown.setIncrement(1);
-}
-
 // A triangle pointing left or right, for the back and next buttons.
 QIcon triangle(bool pointsLeft) {
   constexpr int size = 16;
@@ -117,7 +101,7 @@ Form3::Form3() : Form(QStringLiteral("Form3")), journal_(mainModule().journalFol
   setFont(small);
 
   Frame1.setCaption(QStringLiteral("Journal Data"));
-  place(Frame1, 90, 30, 4710, 5820);
+  Frame1.Move(90, 30, 4710, 5820);
   layoutDateRow();
   layoutMoonDisplay();
   layoutFields();
@@ -133,29 +117,31 @@ Form3::Form3() : Form(QStringLiteral("Form3")), journal_(mainModule().journalFol
 }
 
 void Form3::layoutDateRow() {
-  caption(Label1, QStringLiteral("Date"));
-  place(Label1, 120, dateTop + 45, 480, labelHeight);
-  caption(Label22, QStringLiteral("D"));
-  caption(Label21, QStringLiteral("M"));
-  caption(Label20, QStringLiteral("Y"));
-  place(Label20, 1845, dateCaptionTop, 195, labelHeight);
+  Label1.setCaption(QStringLiteral("Date"));
+  Label1.Move(120, dateTop + 45, 480, labelHeight);
+  Label22.setCaption(QStringLiteral("D"));
+  Label21.setCaption(QStringLiteral("M"));
+  Label20.setCaption(QStringLiteral("Y"));
+  Label20.Move(1845, dateCaptionTop, 195, labelHeight);
   for (TextBox *box : {&Text1, &Text13, &Text14})
     box->setAlignment(TextAlign::Center);
-  place(Text14, 1680, dateTop, 555, boxHeight);
-  caption(Label18, QStringLiteral("/"), TextAlign::Center);
-  caption(Label19, QStringLiteral("/"), TextAlign::Center);
-  place(Label18, 1035, dateTop + 45, 135, labelHeight);
-  place(Label19, 1560, dateTop + 45, 120, labelHeight);
+  Text14.Move(1680, dateTop, 555, boxHeight);
+  Label18.setCaption(QStringLiteral("/"));
+  Label18.setAlignment(TextAlign::Center);
+  Label19.setCaption(QStringLiteral("/"));
+  Label19.setAlignment(TextAlign::Center);
+  Label18.Move(1035, dateTop + 45, 135, labelHeight);
+  Label19.Move(1560, dateTop + 45, 120, labelHeight);
   placeDateBoxes(false);
 
-  caption(Label12, QStringLiteral("Entry No."));
-  place(Label12, 2430, dateTop + 45, 720, labelHeight);
-  place(Text8, 3150, dateTop, 510, boxHeight);
+  Label12.setCaption(QStringLiteral("Entry No."));
+  Label12.Move(2430, dateTop + 45, 720, labelHeight);
+  Text8.Move(3150, dateTop, 510, boxHeight);
   Text8.setText(QStringLiteral("1"));
   Text8.setLocked(true);
   Text8.setAlignment(TextAlign::Center);
-  place(Command4, 3705, dateTop, 405, boxHeight);
-  place(Command5, 4155, dateTop, 405, boxHeight);
+  Command4.Move(3705, dateTop, 405, boxHeight);
+  Command5.Move(4155, dateTop, 405, boxHeight);
   Command4.button()->setIcon(triangle(true));
   Command5.button()->setIcon(triangle(false));
 
@@ -171,31 +157,31 @@ void Form3::placeDateBoxes(bool monthFirst) {
   TextBox &second = monthFirst ? Text1 : Text13;
   Label &firstCaption = monthFirst ? Label21 : Label22;
   Label &secondCaption = monthFirst ? Label22 : Label21;
-  place(first, 645, dateTop, dateBoxWidth, boxHeight);
-  place(firstCaption, 750, dateCaptionTop, 195, labelHeight);
-  place(second, 1170, dateTop, dateBoxWidth, boxHeight);
-  place(secondCaption, 1275, dateCaptionTop, 195, labelHeight);
+  first.Move(645, dateTop, dateBoxWidth, boxHeight);
+  firstCaption.Move(750, dateCaptionTop, 195, labelHeight);
+  second.Move(1170, dateTop, dateBoxWidth, boxHeight);
+  secondCaption.Move(1275, dateCaptionTop, 195, labelHeight);
 }
 
 void Form3::layoutMoonDisplay() {
   Frame2.setCaption(QStringLiteral("Moon "));
-  place(Frame2, 120, 930, 2160, 1140);
-  place(Pictures1, 180, 240, 540, 540);
-  caption(Label16, QString(), TextAlign::Center);
-  place(Label16, 900, 255, 600, labelHeight);
-  place(Text12, 900, 465, 600, boxHeight);
+  Frame2.Move(120, 930, 2160, 1140);
+  Pictures1.Move(180, 240, 540, 540);
+  Label16.setAlignment(TextAlign::Center);
+  Label16.Move(900, 255, 600, labelHeight);
+  Text12.Move(900, 465, 600, boxHeight);
   Text12.setLocked(true);
   Text12.setAlignment(TextAlign::Center);
-  caption(Label14, QString(), TextAlign::Center);
-  place(Label14, 60, 855, 2040, labelHeight);
+  Label14.setAlignment(TextAlign::Center);
+  Label14.Move(60, 855, 2040, labelHeight);
   Label14.setForeColor(captionBlue);
 
   Frame3.setCaption(QStringLiteral("Fish"));
-  place(Frame3, 2400, 930, 2190, 1140);
-  place(Pictures10, 495, 240, 1200, 540);
+  Frame3.Move(2400, 930, 2190, 1140);
+  Pictures10.Move(495, 240, 1200, 540);
   Pictures10.setPicture(pictureIcon(NamedPicture::Fish));
-  caption(Label17, QString(), TextAlign::Center);
-  place(Label17, 60, 855, 2070, labelHeight);
+  Label17.setAlignment(TextAlign::Center);
+  Label17.Move(60, 855, 2070, labelHeight);
 
   for (Control *hidden : {static_cast<Control *>(&Pictures1), static_cast<Control *>(&Pictures10),
                           static_cast<Control *>(&Label16), static_cast<Control *>(&Text12)})
@@ -219,10 +205,10 @@ void Form3::layoutFields() {
   };
   for (const Field &f : fields) {
     const double top = firstRow + f.row * rowStep;
-    caption(f.label, QString::fromLatin1(f.text));
-    place(f.label, f.right ? rightLabel : leftLabel, top + 45, f.right ? 1020 : 750, labelHeight);
+    f.label.setCaption(QString::fromLatin1(f.text));
+    f.label.Move(f.right ? rightLabel : leftLabel, top + 45, f.right ? 1020 : 750, labelHeight);
     const double width = f.row == 4 ? fullWidth : f.right ? rightBoxWidth : leftBoxWidth;
-    place(f.box, f.right ? rightBox : leftBox, top, width, boxHeight);
+    f.box.Move(f.right ? rightBox : leftBox, top, width, boxHeight);
   }
   // The trip time has no spinner and takes its place.
   Text4.setWidth(rightBoxWidth + spinnerWidth);
@@ -233,8 +219,10 @@ void Form3::layoutFields() {
   } spinners[] = {
       {UpDown1, Text3, 0, -30, 60}, {UpDown3, Text6, 1, 0, 80}, {UpDown4, Text7, 2, 0, 100}};
   for (const auto &s : spinners) {
-    place(s.updown, rightBox + rightBoxWidth, firstRow + s.row * rowStep, spinnerWidth, boxHeight);
-    spinner(s.updown, s.buddy, s.min, s.max);
+    s.updown.Move(rightBox + rightBoxWidth, firstRow + s.row * rowStep, spinnerWidth, boxHeight);
+    s.updown.setBuddy(&s.buddy);
+    s.updown.setMin(s.min);
+    s.updown.setMax(s.max);
   }
 
   for (const char *wind : {"North", "North East", "East", "South East", "South", "South West",
@@ -247,15 +235,15 @@ void Form3::layoutFields() {
     Combo3.AddItem(QString::fromLatin1(rating));
 
   const double placesTop = firstRow + 5 * rowStep;
-  caption(Label9, QStringLiteral("GPS       or       Place"));
-  place(Label9, leftLabel, placesTop - 15, 3000, labelHeight);
-  place(Text9, leftLabel, placesTop + 195, 2160, boxHeight);
-  place(Text10, rightLabel, placesTop + 195, 2145, boxHeight);
+  Label9.setCaption(QStringLiteral("GPS       or       Place"));
+  Label9.Move(leftLabel, placesTop - 15, 3000, labelHeight);
+  Text9.Move(leftLabel, placesTop + 195, 2160, boxHeight);
+  Text10.Move(rightLabel, placesTop + 195, 2145, boxHeight);
 
   const double notesTop = placesTop + 195 + boxHeight + 75;
-  caption(Label6, QStringLiteral("Notes:"));
-  place(Label6, leftLabel, notesTop, 750, labelHeight);
-  place(Text200, leftLabel, notesTop + 210, 4425, 5730 - notesTop - 210);
+  Label6.setCaption(QStringLiteral("Notes:"));
+  Label6.Move(leftLabel, notesTop, 750, labelHeight);
+  Text200.Move(leftLabel, notesTop + 210, 4425, 5730 - notesTop - 210);
 }
 
 void Form3::layoutButtons() {
@@ -269,7 +257,7 @@ void Form3::layoutButtons() {
   double left = 90;
   for (const auto &b : buttons) {
     b.button.setCaption(QString::fromLatin1(b.text));
-    place(b.button, left, 5925, 1110, 375);
+    b.button.Move(left, 5925, 1110, 375);
     left += 1200;
   }
 }
