@@ -410,11 +410,12 @@ def main(argv):
                                 ('' if 0 <= s < 86400 else ' (day %+d)' % math.floor(s / 86400))))
     elif what == 'phases':
         gmt, y, mo, d, count = args
-        for (yy, mm, dd), n, f, c, pic, age, pct, margin in phase_days(gmt, int(y), int(mo),
-                                                                        int(d), int(count)):
+        days = phase_days(gmt, int(y), int(mo), int(d), int(count))
+        for (yy, mm, dd), n, f, c, pic, age, pct, margin in days:
             print('%04d-%02d-%02d N=%3d F=%3d c=%2d  picture %s age %s prediction %s'
                   '  (nearest event %.0f min from midnight)'
                   % (yy, mm, dd, n, f, c, pic, age, pct, margin))
+        print('predictions:', ', '.join(str(day[6]) for day in days))
     elif what == 'moons':
         gmt, y0, y1 = args
         for kind, local in moons(gmt, julian_day(int(y0), 1, 1), julian_day(int(y1) + 1, 1, 1)):

@@ -91,8 +91,7 @@ TEST(RunCommand, TheRegionalSettingsPanelOpensTheDesktopsOwnTool) {
 }
 
 // Waits until `done` holds or `milliseconds` have passed; returns whether it holds.
-template <class Condition>
-bool waitUntil(Condition done, int milliseconds = 10000) {
+template <class Condition> bool waitUntil(Condition done, int milliseconds = 10000) {
   QDeadlineTimer deadline(milliseconds);
   while (!done()) {
     if (deadline.hasExpired()) return false;

@@ -45,8 +45,8 @@ const MoonCase moonCases[] = {
      otherMethod},
     {"Sydney +10 set only", sydney, 2000, 3, 29, "No Rise", "01:58 PM", nullptr, true, false, false,
      otherMethod},
-    {"Auckland +13", auckland, 2000, 1, 5, "04:47 AM", "07:20 PM", "   4 : 47", false, false,
-     false, otherMethod},
+    {"Auckland +13", auckland, 2000, 1, 5, "04:47 AM", "07:20 PM", "   4 : 47", false, false, false,
+     otherMethod},
 };
 
 TEST(Moonriseset, KnownDaysGiveTheirTextsAndFlags) {

@@ -179,8 +179,8 @@ struct DayCase {
 constexpr int otherMethod = 2;
 
 const DayCase realDays[] = {
-    {"14 January 2000", london, 1, 14, "11:39 AM", "No moonset", "05:18 PM", "10:39 AM",
-     "04:40 AM", "11:57 PM"},
+    {"14 January 2000", london, 1, 14, "11:39 AM", "No moonset", "05:18 PM", "10:39 AM", "04:40 AM",
+     "11:57 PM"},
     {"28-1-2000", london, 1, 28, "12:28 AM", "11:17 AM", "04:52 AM", nullptr, "05:25 PM",
      "10:17 AM"},
     {"24 April 2000", london, 4, 24, "12:04 AM", "08:23 AM", "03:13 AM", "11:53 PM", "03:38 PM",
@@ -188,15 +188,15 @@ const DayCase realDays[] = {
     {"5 March 2000", newYork, 3, 5, "06:21 AM", "05:24 PM", "10:52 AM", "05:21 AM", "11:08 PM",
      "04:24 PM"},
     // No moonset: the minor start comes from the next day's set at 12:43 AM.
-    {"12 March 2000", mumbai, 3, 12, "11:22 AM", "No moonset", "05:02 PM", "10:22 AM",
-     "04:32 AM", "11:43 PM"},
+    {"12 March 2000", mumbai, 3, 12, "11:22 AM", "No moonset", "05:02 PM", "10:22 AM", "04:32 AM",
+     "11:43 PM"},
     {"6 March 2000", sydney, 3, 6, "05:25 AM", "06:40 PM", "11:02 AM", "04:25 AM", "11:32 PM",
      "05:40 PM"},
     // No moonrise: the minor start comes from the next day's rise at 12:22 AM.
-    {"29 March 2000", sydney, 3, 29, "No moonrise", "01:58 PM", "05:44 AM", "11:22 PM",
-     "06:10 PM", "12:58 PM"},
-    {"5 January 2000", auckland, 1, 5, "04:47 AM", "07:20 PM", "11:03 AM", "03:47 AM",
-     "11:25 PM", "06:20 PM"},
+    {"29 March 2000", sydney, 3, 29, "No moonrise", "01:58 PM", "05:44 AM", "11:22 PM", "06:10 PM",
+     "12:58 PM"},
+    {"5 January 2000", auckland, 1, 5, "04:47 AM", "07:20 PM", "11:03 AM", "03:47 AM", "11:25 PM",
+     "06:20 PM"},
 };
 
 void expectPeriod(const PlacedState &p, Role box, const std::string &text, const char *want) {
