@@ -4,7 +4,9 @@
 
 SystemPlatform::SystemPlatform(const QString &programTitle)
     : timeZone_(clock_), messages_(programTitle), help_(messages_),
-      program_(ProgramInfo::running(programTitle)) {}
+      program_(ProgramInfo::running(programTitle)) {
+  saveFailures_.watch(settings_);
+}
 
 PlatformServices SystemPlatform::services() {
   return {&settings_, &messages_, &help_, &launcher_, &clock_, &timeZone_, program_};
@@ -29,6 +31,7 @@ TestPlatform::TestPlatform(const QString &programTitle, const QDateTime &now)
       messages(programTitle), program{folder.filePath(QStringLiteral("program")), programTitle, 2,
                                       0, 0} {
   QDir().mkpath(program.folder);
+  saveFailures.watch(settings);
 }
 
 PlatformServices TestPlatform::services() {

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/program_info.h"
 #include "platform/run_command.h"
+#include "platform/save_failure_notice.h"
 #include "platform/settings_store.h"
 #include "platform/time_zone.h"
 
@@ -35,6 +36,7 @@ private:
   SystemClock clock_;
   SystemTimeZone timeZone_;
   QtMessageBoxService messages_;
+  SaveFailureNotice saveFailures_{messages_};
   DesktopHelpService help_;
   QtProcessLauncher launcher_;
   ProgramInfo program_;
@@ -42,7 +44,8 @@ private:
 
 // Services for tests: the store in a fresh temporary folder (config/settings.ini), a program
 // folder beside it (program/), recorders for boxes, help and program starts, a clock standing
-// at the given moment and a zone ten hours east of Greenwich in standard time.
+// at the given moment and a zone ten hours east of Greenwich in standard time. A save that
+// fails shows its box on the recorder, as the programs do.
 class TestPlatform {
 public:
   explicit TestPlatform(const QString &programTitle = MainProgramTitle,
@@ -56,6 +59,7 @@ public:
   FixedClock clock;
   FixedTimeZone timeZone;
   RecordingMessageBox messages;
+  SaveFailureNotice saveFailures{messages};
   RecordingHelpService help;
   RecordingProcessLauncher launcher;
   ProgramInfo program;

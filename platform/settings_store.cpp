@@ -32,6 +32,27 @@ bool startsWith(const QStringList &levels, const QStringList &prefix) {
   return levels.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), levels.begin());
 }
 
+const QString *valueIn(const QList<Section> &sections, const QString &application,
+                       const QStringList &levels, const QString &key) {
+  if (const Section *s = findSettingsSection(sections, application, levels))
+    for (const auto &[name, value] : s->values)
+      if (name == key) return &value;
+  return nullptr;
+}
+
+void putValue(QList<Section> &sections, const QString &application, const QStringList &levels,
+              const QString &key, const QString &value) {
+  Section *s = findSettingsSection(sections, application, levels);
+  if (!s) {
+    sections.append(Section{application, levels, {}});
+    s = &sections.last();
+  }
+  if (auto *entry = findSettingsKey(*s, key))
+    entry->second = value;
+  else
+    s->values.append({key, value});
+}
+
 qint64 nanoseconds(const timespec &t) {
   return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
@@ -109,10 +130,9 @@ const QList<SettingsStore::Section> &SettingsStore::currentSections() const {
 
 QString SettingsStore::GetSetting(const QString &application, const QString &section,
                                   const QString &key, const SettingValue &defaultValue) const {
-  const QList<Section> &sections = currentSections();
-  if (const Section *s = findSettingsSection(sections, application, levelsOf(section)))
-    for (const auto &[name, value] : s->values)
-      if (name == key) return value;
+  const QStringList levels = levelsOf(section);
+  if (const QString *value = valueIn(unsaved_, application, levels, key)) return *value;
+  if (const QString *value = valueIn(currentSections(), application, levels, key)) return *value;
   return defaultValue.text();
 }
 
@@ -126,36 +146,33 @@ bool SettingsStore::SaveSetting(const QString &application, const QString &secti
       return false;
     }
   const QStringList levels = levelsOf(section);
-  return modify([&](QList<Section> &sections) {
-    Section *s = findSettingsSection(sections, application, levels);
-    if (!s) {
-      sections.append(Section{application, levels, {}});
-      s = &sections.last();
-    }
-    if (auto *entry = findSettingsKey(*s, key))
-      entry->second = text.text();
-    else
-      s->values.append({key, text.text()});
+  const Write outcome = modify([&](QList<Section> &sections) {
+    putValue(sections, application, levels, key, text.text());
     return true;
   });
+  // A value the file could not take stays with this program, which goes on with what the
+  // user chose; the next write that succeeds takes it into the file.
+  if (outcome == Write::Failed) putValue(unsaved_, application, levels, key, text.text());
+  return outcome == Write::Saved;
 }
 
 bool SettingsStore::DeleteSetting(const QString &application, const QString &section) {
   const QStringList levels = levelsOf(section);
   return modify([&](QList<Section> &sections) {
-    return sections.removeIf([&](const Section &s) {
-      return s.application == application && startsWith(s.levels, levels);
-    }) > 0;
-  });
+           return sections.removeIf([&](const Section &s) {
+             return s.application == application && startsWith(s.levels, levels);
+           }) > 0;
+         }) == Write::Saved;
 }
 
 bool SettingsStore::DeleteSetting(const QString &application, const QString &section,
                                   const QString &key) {
   const QStringList levels = levelsOf(section);
   return modify([&](QList<Section> &sections) {
-    Section *s = findSettingsSection(sections, application, levels);
-    return s && s->values.removeIf([&](const auto &entry) { return entry.first == key; }) > 0;
-  });
+           Section *s = findSettingsSection(sections, application, levels);
+           return s &&
+                  s->values.removeIf([&](const auto &entry) { return entry.first == key; }) > 0;
+         }) == Write::Saved;
 }
 
 bool SettingsStore::keepDamagedFile(QString &reason) const {
@@ -175,24 +192,25 @@ void SettingsStore::reportFailure(const QString &reason) {
   if (failureReporter_) failureReporter_(filePath_, reason);
 }
 
-bool SettingsStore::modify(const std::function<bool(QList<Section> &)> &change) {
+SettingsStore::Write
+SettingsStore::modify(const std::function<bool(QList<Section> &)> &change) {
   cacheValid_ = false;
   QString reason;
-  switch (write(change, reason)) {
-  case Write::Saved:
-    return true;
-  case Write::NothingToChange:
-    return false;
-  case Write::Failed:
-    break;
-  }
-  reportFailure(reason);
-  return false;
+  const Write outcome = write(change, reason);
+  if (outcome == Write::Saved) unsaved_.clear();
+  if (outcome == Write::Failed || outcome == Write::Refused) reportFailure(reason);
+  return outcome;
 }
 
 SettingsStore::Write SettingsStore::write(const std::function<bool(QList<Section> &)> &change,
                                           QString &reason) {
   const QString folder = QFileInfo(filePath_).absolutePath();
+  if (!QFileInfo(folder).isDir()) {
+    // No folder, no file, only the values not saved yet: a delete that finds nothing there
+    // has nothing to do and needs no folder made for it.
+    QList<Section> sections = unsaved_;
+    if (!change(sections)) return Write::NothingToChange;
+  }
   if (!QDir().mkpath(folder)) {
     reason = QStringLiteral("The folder %1 cannot be made.").arg(folder);
     return Write::Failed;
@@ -206,6 +224,9 @@ SettingsStore::Write SettingsStore::write(const std::function<bool(QList<Section
   // Under the lock the file is what the other program last wrote; start from that.
   QList<Section> sections;
   const bool damaged = readFile(sections) == FileState::Damaged;
+  for (const Section &s : std::as_const(unsaved_))
+    for (const auto &[key, value] : s.values)
+      putValue(sections, s.application, s.levels, key, value);
   if (!change(sections)) return Write::NothingToChange;
   const QByteArray bytes = settingsText(sections);
   // The reader refuses a larger file, and would then have every value moved aside.
@@ -213,7 +234,7 @@ SettingsStore::Write SettingsStore::write(const std::function<bool(QList<Section
     reason = QStringLiteral("The settings would take more than the %1 MB a settings file may "
                             "hold.")
                  .arg(maxSettingsFileSize / (1024 * 1024));
-    return Write::Failed;
+    return Write::Refused;
   }
   if (damaged && !keepDamagedFile(reason)) return Write::Failed;
   return replaceFile(filePath_, bytes, reason) ? Write::Saved : Write::Failed;

@@ -86,8 +86,10 @@ public:
   QString GetSetting(const QString &application, const QString &section, const QString &key,
                      const SettingValue &defaultValue = {}) const;
   // Stores the text, creating the application and the sections on the way. False when the
-  // file could not be written (the store is left as it was), when the file would grow past
-  // what the reader accepts, or when a name or the text is no valid UTF-16.
+  // file could not be written (the file is left as it was), when the file would grow past
+  // what the reader accepts, or when a name or the text is no valid UTF-16. A value that the
+  // file could not take is still what this store's reads return, and the next write that
+  // succeeds saves it with its own change: the program goes on with what the user chose.
   bool SaveSetting(const QString &application, const QString &section, const QString &key,
                    const SettingValue &text);
   // Removes the section with its keys and every section below it. False when there is no such
@@ -125,20 +127,23 @@ private:
     bool operator==(const FileStamp &other) const;
   };
   enum class FileState { Missing, Good, Damaged };
-  enum class Write { Saved, NothingToChange, Failed };
+  // Failed: the file could not take the change. Refused: the change itself cannot be stored.
+  enum class Write { Saved, NothingToChange, Failed, Refused };
 
   FileStamp stampNow() const;
   FileState readFile(QList<Section> &sections) const;
   const QList<Section> &currentSections() const;
   // Read-modify-write under the lock, reporting a failure. `change` returns false when there
   // is nothing to change.
-  bool modify(const std::function<bool(QList<Section> &)> &change);
+  Write modify(const std::function<bool(QList<Section> &)> &change);
   Write write(const std::function<bool(QList<Section> &)> &change, QString &reason);
   bool keepDamagedFile(QString &reason) const;
   void reportFailure(const QString &reason);
 
   QString filePath_;
   FailureReporter failureReporter_;
+  // Values whose saves failed, shown to this program's readers until a write succeeds.
+  QList<Section> unsaved_;
   mutable QList<Section> cache_;
   mutable FileStamp cacheStamp_;
   mutable bool cacheValid_ = false;

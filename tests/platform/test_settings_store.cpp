@@ -314,12 +314,14 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLeavesTheStoreReadable) {
   SettingsStore blocked(dir.filePath(QStringLiteral("blocker/Quillmere/settings.ini")));
   EXPECT_FALSE(blocked.SaveSetting(SharedSettings, K::latdeg, "27"));
   EXPECT_FALSE(blocked.DeleteSetting(SharedSettings));
-  EXPECT_EQ(blocked.GetSetting(SharedSettings, K::latdeg, "0"), QStringLiteral("0"));
+  EXPECT_EQ(SettingsStore(blocked.filePath()).GetSetting(SharedSettings, K::latdeg, "0"),
+            QStringLiteral("0"));
 
   // A file name the file system refuses.
   SettingsStore refused(dir.filePath(QString(300, QLatin1Char('s'))));
   EXPECT_FALSE(refused.SaveSetting(SharedSettings, K::latdeg, "27"));
-  EXPECT_EQ(refused.GetSetting(SharedSettings, K::latdeg, "0"), QStringLiteral("0"));
+  EXPECT_EQ(SettingsStore(refused.filePath()).GetSetting(SharedSettings, K::latdeg, "0"),
+            QStringLiteral("0"));
   EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("blocker")});
 }
 
@@ -556,24 +558,36 @@ TEST_F(SettingsStoreTest, TheSizeLimitIsTheReadersOwn) {
             QStringLiteral("The settings would take more than the 4 MB a settings file may hold."));
 }
 
-TEST_F(SettingsStoreTest, AReadOnlyFolderIsReportedWithTheFileAndTheReason) {
+TEST_F(SettingsStoreTest, AReadOnlyFolderIsReportedAndTheProgramGoesOnWithItsChange) {
   ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
   const QByteArray before = contentsOf(path());
-  ReadOnlyFolder readOnly(dir.path());
-  if (!readOnly.readOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+  {
+    ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.readOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
 
-  EXPECT_FALSE(store.SaveSetting(SharedSettings, K::latdeg, "30"));
-  EXPECT_FALSE(store.DeleteSetting(SharedSettings));
-  ASSERT_EQ(failures.size(), 2);
-  EXPECT_EQ(failures[0].file, path());
-  EXPECT_TRUE(failures[0].reason.startsWith(QStringLiteral("A new file cannot be made")))
-      << failures[0].reason.toStdString();
-  EXPECT_EQ(contentsOf(path()), before);
-  EXPECT_EQ(store.GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"));
-  // A delete with nothing to delete is no failure to report.
-  failures.clear();
-  EXPECT_FALSE(store.DeleteSetting(MainSettings));
-  EXPECT_TRUE(failures.isEmpty());
+    EXPECT_FALSE(store.SaveSetting(SharedSettings, K::latdeg, "30"));
+    EXPECT_FALSE(store.SaveSetting(SharedSettings, K::latmin, "15"));
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].file, path());
+    EXPECT_TRUE(failures[0].reason.startsWith(QStringLiteral("A new file cannot be made")))
+        << failures[0].reason.toStdString();
+    EXPECT_EQ(contentsOf(path()), before);
+    // This program goes on with the user's values; another reads what the file holds.
+    EXPECT_EQ(store.GetSetting(SharedSettings, K::latdeg), QStringLiteral("30"));
+    EXPECT_EQ(store.GetSetting(SharedSettings, K::latmin), QStringLiteral("15"));
+    EXPECT_EQ(other().GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"));
+
+    // A delete with nothing to delete is no failure to report.
+    failures.clear();
+    EXPECT_FALSE(store.DeleteSetting(MainSettings));
+    EXPECT_TRUE(failures.isEmpty());
+  }
+  // Once the folder takes files again, the next save brings the earlier ones with it.
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::londeg, "150"));
+  SettingsStore reader = other();
+  EXPECT_EQ(reader.GetSetting(SharedSettings, K::latdeg), QStringLiteral("30"));
+  EXPECT_EQ(reader.GetSetting(SharedSettings, K::latmin), QStringLiteral("15"));
+  EXPECT_EQ(reader.GetSetting(SharedSettings, K::londeg), QStringLiteral("150"));
 }
 
 TEST_F(SettingsStoreTest, ALinkToTheFileStaysALinkAndThePermissionsStay) {
