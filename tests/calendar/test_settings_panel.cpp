@@ -2,13 +2,15 @@
 // buttons, the alarm controls and the coordinate and letter spinners.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
 #include "platform/settings_keys.h"
-#include "support/read_only_folder.h"
+#include "tests/support/controls_input.h"
+#include "tests/support/read_only_folder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+using namespace quillmere;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/file_lock.h"
 #include "platform/settings_keys.h"
 #include "platform/settings_store.h"
-#include "support/read_only_folder.h"
+#include "tests/support/read_only_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
