@@ -1,0 +1,100 @@
+#include "platform/notify_area.h"
+
+#include "platform/icons.h"
+
+#include <QSystemTrayIcon>
+
+#include <algorithm>
+
+namespace {
+
+// The desktop tells which kind of click happened over the icon; the owner hears the mouse
+// message that begins that click.
+int mouseMessageOf(QSystemTrayIcon::ActivationReason reason) {
+  switch (reason) {
+  case QSystemTrayIcon::Context:
+    return NotifyMouse::RightButtonDown;
+  case QSystemTrayIcon::Trigger:
+    return NotifyMouse::LeftButtonUp;
+  case QSystemTrayIcon::DoubleClick:
+    return NotifyMouse::LeftButtonDoubleClick;
+  case QSystemTrayIcon::MiddleClick:
+    return NotifyMouse::MiddleButtonDown;
+  case QSystemTrayIcon::Unknown:
+    break;
+  }
+  return NotifyMouse::MouseMove;
+}
+
+} // namespace
+
+QtNotifyArea::QtNotifyArea() = default;
+
+QtNotifyArea::~QtNotifyArea() {
+  qDeleteAll(icons_);
+}
+
+bool QtNotifyArea::notify(NotifyAction action, const NotifyIconData &data) {
+  const Identity identity{data.hWnd, data.uID};
+  if (action == NotifyAction::Delete) {
+    QSystemTrayIcon *icon = icons_.take(identity);
+    if (!icon) return false;
+    icon->hide();
+    delete icon;
+    return true;
+  }
+  if (!data.hWnd || icons_.contains(identity)) return false;
+
+  auto *icon = new QSystemTrayIcon;
+  if (data.uFlags & NotifyFlags::Icon) icon->setIcon(iconByNumber(data.hIcon));
+  if (data.uFlags & NotifyFlags::Tip) icon->setToolTip(data.szTip.left(NotifyIconData::tipLength));
+  if (data.uFlags & NotifyFlags::Message) {
+    NotifyIconOwner *owner = data.hWnd;
+    const unsigned message = data.uCallbackMessage;
+    // No context menu is set on the icon: a right click then reaches the owner, which
+    // opens its own menu.
+    QObject::connect(icon, &QSystemTrayIcon::activated, icon,
+                     [owner, message](QSystemTrayIcon::ActivationReason reason) {
+                       owner->notifyIconEvent(message, mouseMessageOf(reason));
+                     });
+  }
+  icon->show();
+  icons_.insert(identity, icon);
+  return true;
+}
+
+bool RecordingNotifyArea::notify(NotifyAction action, const NotifyIconData &data) {
+  const auto same = [&](const NotifyIconData &icon) {
+    return icon.hWnd == data.hWnd && icon.uID == data.uID;
+  };
+  const auto found = std::find_if(shown.begin(), shown.end(), same);
+  bool accepted = false;
+  if (action == NotifyAction::Delete) {
+    accepted = found != shown.end();
+    if (accepted) shown.erase(found);
+  } else {
+    accepted = data.hWnd && found == shown.end();
+    if (accepted) {
+      NotifyIconData kept = data;
+      kept.setTip(data.szTip);
+      shown.append(kept);
+    }
+  }
+  calls.append({action, data, accepted});
+  return accepted;
+}
+
+const NotifyIconData *RecordingNotifyArea::iconOf(const NotifyIconOwner *owner) const {
+  for (const NotifyIconData &icon : shown)
+    if (icon.hWnd == owner) return &icon;
+  return nullptr;
+}
+
+bool RecordingNotifyArea::mouse(const NotifyIconOwner *owner, int mouseMessage) {
+  const NotifyIconData *icon = iconOf(owner);
+  if (!icon) return false;
+  // A copy: the owner's handler may delete the icon while it runs.
+  const NotifyIconData data = *icon;
+  data.hWnd->notifyIconEvent(data.uCallbackMessage, mouseMessage);
+  return true;
+}
