@@ -63,7 +63,7 @@ void Form1::layOut() {
   heading.setForeColor(headingBlue);
 
   caption(Label1(0), QStringLiteral("It's Fishing time in:"), TextAlign::Right);
-  Label1(0).Move(90, 915, 2820, 360);
+  Label1(0).Move(90, 855, 2820, 420);
   Label1(0).setFontSize(12);
   Label1(0).setFontBold(true);
   caption(Label2(0), QString(), TextAlign::Center);
