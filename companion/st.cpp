@@ -83,9 +83,8 @@ void ST::layOut() {
   valueBox(Text9);
   // Only on the day of a new or full moon, with its clock time.
   caption(Label14, QString(), TextAlign::Center);
-  Label14.Move(75, 1530, 1740, labelHeight);
+  Label14.Move(30, 1530, 1845, labelHeight);
   Label14.setForeColor(blue);
-  Label14.setFontBold(true);
   Label14.setVisible(false);
 
   Frame2.setCaption(QStringLiteral("Prediction"));
