@@ -7,11 +7,8 @@
 #include "companion/alarm_scan.h"
 #include "companion/companion_module.h"
 #include "companion/st.h"
-#include "platform/notify_area.h"
-#include "platform/platform_services.h"
 #include "platform/settings_keys.h"
-
-#include <QApplication>
+#include "tests/support/test_platform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,8 +43,7 @@ void loadDataWindow(benchmark::State &bench, int year, int month, int day) {
   platform.settings.SaveSetting(SharedSettings, SettingKeys::daytype, "0");
   platform.settings.SaveSetting(SharedSettings, SettingKeys::daysinadvance, "15");
   for (auto _ : bench) {
-    RecordingNotifyArea tray;
-    quillwatch::startCompanionModule(platform.services(), tray, [] {});
+    quillwatch::startCompanionModule(platform.services());
     quillwatch::companionModule().dataWindow().Load();
     bench.PauseTiming();
     quillwatch::companionModule().destroyWindows();
@@ -58,12 +54,3 @@ BENCHMARK_CAPTURE(loadDataWindow, June, 2024, 6, 19)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(loadDataWindow, LateJanuary, 2025, 1, 28)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

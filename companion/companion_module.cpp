@@ -4,8 +4,10 @@
 #include "companion/frm_about.h"
 #include "companion/st.h"
 
+#include "platform/regional.h"
+#include "platform/stored_values.h"
+
 #include <QDir>
-#include <QLocale>
 
 namespace quillwatch {
 
@@ -41,6 +43,10 @@ frmAbout *CompanionModule::aboutBoxIfOpen() const {
   return windows_->about.ifOpen();
 }
 
+bool CompanionModule::noIconAtStart() const {
+  return leadingNumber(startmoon) == 0 && leadingNumber(startfish) == 0;
+}
+
 void CompanionModule::endCompanion() {
   if (frmAbout *about = aboutBoxIfOpen()) about->Unload();
   if (windows_->alarm) windows_->alarm->Hide();
@@ -50,6 +56,11 @@ void CompanionModule::endCompanion() {
 }
 
 void CompanionModule::destroyWindows() {
+  // An icon must not outlive the window it reports to.
+  if (windows_->data) {
+    windows_->data->ItemDelete();
+    windows_->data->ItemDeletefish();
+  }
   windows_ = std::make_unique<Windows>();
 }
 
@@ -58,21 +69,15 @@ CompanionModule &companionModule() {
   return module;
 }
 
-void startCompanionModule(const PlatformServices &services, NotifyArea &notifyArea,
-                          std::function<void()> onEnd) {
+void startCompanionModule(const PlatformServices &services, std::function<void()> onEnd) {
   CompanionModule &module = companionModule();
   module.destroyWindows();
-  // Some regions name no AM and PM symbols; the clock texts then fall back to these.
-  const QLocale locale = QLocale::system();
-  const QString am = locale.amText().isEmpty() ? QStringLiteral("AM") : locale.amText();
-  const QString pm = locale.pmText().isEmpty() ? QStringLiteral("PM") : locale.pmText();
-  module.state =
-      solunar::SolunarState(solunar::Flavor::Companion, am.toStdString(), pm.toStdString());
+  const ClockSymbols symbols = regionalClockSymbols();
+  module.state = solunar::SolunarState(solunar::Flavor::Companion, symbols.am, symbols.pm);
   module.startmoon.clear();
   module.startfish.clear();
   module.quillpath.clear();
   module.services = services;
-  module.notifyArea = &notifyArea;
   module.ended = false;
   module.onEnd = std::move(onEnd);
 }

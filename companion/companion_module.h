@@ -5,7 +5,6 @@
 // start, a test installs recorders, a fixed clock and a store in a temporary folder.
 #pragma once
 
-#include "platform/notify_area.h"
 #include "platform/platform_services.h"
 #include "solunar/state.h"
 
@@ -32,11 +31,14 @@ struct CompanionModule {
   QString startmoon;
   QString startfish;
   QString quillpath;
+  // True when the start read both icon switches as the number 0.
+  bool noIconAtStart() const;
 
   // ---- Services ----
   PlatformServices services;
-  NotifyArea *notifyArea = nullptr;
   SettingsStore &settings() const { return *services.settings; }
+  MessageBoxService &messages() const { return *services.messages; }
+  NotifyArea &notifyArea() const { return *services.notifyArea; }
   const Clock &clock() const { return *services.clock; }
 
   // True once the companion has ended; the program then leaves its event loop.
@@ -70,8 +72,7 @@ CompanionModule &companionModule();
 // Starts the module afresh with these services: no windows, a new solunar state with the
 // regional AM and PM symbols, nothing read yet. The program calls it once at its start;
 // each test calls it before it builds a window.
-void startCompanionModule(const PlatformServices &services, NotifyArea &notifyArea,
-                          std::function<void()> onEnd);
+void startCompanionModule(const PlatformServices &services, std::function<void()> onEnd = {});
 
 // Starts the main program's file in the folder that the start-up read, as a window of its
 // own; nothing is passed to it, nothing waits for it, and a file that cannot be started is

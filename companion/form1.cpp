@@ -3,12 +3,12 @@
 #include "companion/form1.h"
 
 #include "companion/companion_module.h"
-#include "companion/prediction_legend.h"
 #include "companion/st.h"
-#include "companion/tmp_readers.h"
+#include "controls/window_design.h"
 #include "platform/help_service.h"
 #include "platform/icons.h"
 #include "platform/settings_keys.h"
+#include "platform/stored_values.h"
 
 #include <QLocale>
 
@@ -19,25 +19,20 @@ namespace {
 constexpr int red = 255;
 constexpr int white = 16777215;
 constexpr int alarmHelpContext = 50;
-constexpr double boxHeight = 315;
-constexpr double labelHeight = 210;
-constexpr double buttonHeight = 420;
+using WindowDesign::boxHeight;
+using WindowDesign::buttonHeight;
+using WindowDesign::caption;
+using WindowDesign::labelHeight;
+
 // Today's wording stands out in larger type.
 constexpr double todayPoints = 14;
-
-void caption(Label &label, const QString &text, TextAlign align = TextAlign::Left) {
-  label.setCaption(text);
-  label.setAlignment(align);
-}
 
 } // namespace
 
 Form1::Form1() : Form(QStringLiteral("Form1")) {
   setCaption(QStringLiteral(" Quillmere Alarm"));
   setIcon(pictureIcon(NamedPicture::QuillwatchApp));
-  QFont small = font();
-  small.setPointSizeF(7.5);
-  setFont(small);
+  WindowDesign::useDesignFont(*this);
   layOut();
   setClientSize(designClientWidth, designClientHeight);
   setSizable(false);
@@ -79,8 +74,7 @@ void Form1::layOut() {
   caption(Label12, QStringLiteral("Date"), TextAlign::Right);
   Label12.Move(90, 1515, 1320, labelHeight);
   Text1.Move(1500, 1470, 1800, boxHeight);
-  Text1.setLocked(true);
-  Text1.setAlignment(TextAlign::Center);
+  WindowDesign::valueBox(Text1);
   Text1.setToolTipText(QStringLiteral("Date prediction applies to."));
 
   caption(Label11, QStringLiteral("Moon Phase:"), TextAlign::Right);
@@ -91,8 +85,7 @@ void Form1::layOut() {
   caption(Label9(1), QStringLiteral("Day"), TextAlign::Center);
   Label9(1).Move(870, 150, 810, labelHeight);
   Text9.Move(870, 420, 810, boxHeight);
-  Text9.setLocked(true);
-  Text9.setAlignment(TextAlign::Center);
+  WindowDesign::valueBox(Text9);
 
   caption(Label4(0), QStringLiteral("Fish Prediction:"), TextAlign::Right);
   Label4(0).Move(90, 3255, 1320, labelHeight);
@@ -102,7 +95,7 @@ void Form1::layOut() {
   Picture2.setPicture(pictureIcon(NamedPicture::Fish));
   Picture2.setBackColor(white);
   Picture2.setToolTipText(QStringLiteral("Current date fishing prediction"));
-  layOutPredictionLegend(
+  WindowDesign::layOutPredictionLegend(
       {{{Picture4, Label5}, {Picture5, Label6}, {Picture6, Label7}, {Picture7, Label8}}}, 1050,
       1350, 240);
   // Beside the prediction, the picture of the prediction icon once it has been added.
@@ -142,7 +135,7 @@ void Form1::showAlarm(int days, solunar::Date day) {
 
 void Form1::Form_Activate() {
   // "To" reads as no number, so a later activation keeps today's wording.
-  const double days = tmp::leadingNumber(Label2(0).Caption());
+  const double days = leadingNumber(Label2(0).Caption());
   Label10.setCaption(days == 1 ? QStringLiteral("Day") : QStringLiteral("Days"));
   if (days != 0) return;
   Label2(0).setFontSize(todayPoints);
@@ -167,7 +160,7 @@ void Form1::Check1_Click() {
 void Form1::Command1_Click() {
   CompanionModule &module = companionModule();
   // Started only for the alarm: acknowledging it is the end of the run.
-  if (tmp::leadingNumber(module.startmoon) == 0 && tmp::leadingNumber(module.startfish) == 0) {
+  if (module.noIconAtStart()) {
     module.dataWindow().endProgram();
     return;
   }

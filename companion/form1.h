@@ -5,12 +5,12 @@
 // created, hidden, when that icon is first added, and it lives until the companion ends.
 #pragma once
 
-#include "platform/controls_buttons.h"
-#include "platform/controls_containers.h"
-#include "platform/controls_pictures.h"
-#include "platform/controls_text.h"
-#include "platform/controls_timer.h"
-#include "platform/form.h"
+#include "controls/controls_buttons.h"
+#include "controls/controls_containers.h"
+#include "controls/controls_pictures.h"
+#include "controls/controls_text.h"
+#include "controls/controls_timer.h"
+#include "controls/form.h"
 #include "platform/notify_area.h"
 #include "solunar/dates.h"
 

@@ -1,11 +1,11 @@
 // frmAbout: the companion's About box, with the program's title, version and purpose.
 #pragma once
 
-#include "platform/controls_buttons.h"
-#include "platform/controls_containers.h"
-#include "platform/controls_pictures.h"
-#include "platform/controls_text.h"
-#include "platform/form.h"
+#include "controls/controls_buttons.h"
+#include "controls/controls_containers.h"
+#include "controls/controls_pictures.h"
+#include "controls/controls_text.h"
+#include "controls/form.h"
 
 namespace quillwatch {
 

@@ -3,7 +3,6 @@
 #include "companion/single_instance.h"
 #include "companion/st.h"
 #include "platform/icons.h"
-#include "platform/notify_area.h"
 #include "platform/platform_services.h"
 
 #include <QApplication>
@@ -22,9 +21,7 @@ int main(int argc, char **argv) {
 
   // The computer's own services, chosen here once for the whole program.
   SystemPlatform platform(CompanionTitle);
-  QtNotifyArea notifyArea;
-  quillwatch::startCompanionModule(platform.services(), notifyArea,
-                                   [] { QCoreApplication::exit(0); });
+  quillwatch::startCompanionModule(platform.services(), [] { QCoreApplication::exit(0); });
   quillwatch::CompanionModule &module = quillwatch::companionModule();
 
   // The whole start-up runs while the data window loads.

@@ -6,7 +6,7 @@
 #include "companion/st.h"
 
 #include "companion/companion_module.h"
-#include "companion/prediction_legend.h"
+#include "controls/window_design.h"
 #include "platform/icons.h"
 
 namespace quillwatch {
@@ -16,41 +16,48 @@ namespace {
 constexpr int blue = 16711680;
 constexpr int white = 16777215;
 
-constexpr double boxHeight = 315;
-constexpr double labelHeight = 210;
-constexpr double buttonHeight = 420;
+using WindowDesign::boxHeight;
+using WindowDesign::buttonHeight;
+using WindowDesign::caption;
+using WindowDesign::labelHeight;
+using WindowDesign::valueBox;
+
 constexpr double rightColumn = 4125;
 constexpr double rightWidth = 2325;
-
-void caption(Label &label, const QString &text, TextAlign align = TextAlign::Left) {
-  label.setCaption(text);
-  label.setAlignment(align);
-}
-
-void valueBox(TextBox &box) {
-  box.setLocked(true);
-  box.setAlignment(TextAlign::Center);
-}
 
 } // namespace
 
 ST::ST() : Form(QStringLiteral("ST")) {
   setCaption(QStringLiteral("Current Date Moon & Fish Data"));
   setIcon(pictureIcon(NamedPicture::QuillwatchApp));
-  // Drawn for a 7.5 point text, as the main window is.
-  QFont small = font();
-  small.setPointSizeF(7.5);
-  setFont(small);
+  WindowDesign::useDesignFont(*this);
   layOut();
   setClientSize(designClientWidth, designClientHeight);
   setSizable(false);
   wire();
-  companionModule().state.setDisplay(this);
+  routeDisplay();
 }
 
 ST::~ST() {
   solunar::SolunarState &state = companionModule().state;
-  if (&state.display() == this) state.setDisplay(nullptr);
+  if (&state.display() == &display_) state.setDisplay(nullptr);
+}
+
+// Today's sun, moon and periods go straight into the boxes, the new-moon or full-moon caption
+// into Label14. The companion computes no distance, so the distance roles have no control.
+void ST::routeDisplay() {
+  using solunar::DisplayRole;
+  display_.route(DisplayRole::SunriseBox, Text2(0));
+  display_.route(DisplayRole::SunsetBox, Text3(0));
+  display_.route(DisplayRole::DayLengthBox, Text10);
+  display_.route(DisplayRole::MoonriseBox, Text2(1));
+  display_.route(DisplayRole::MoonsetBox, Text3(1));
+  display_.route(DisplayRole::MajorAboveBox, Text4(1));
+  display_.route(DisplayRole::MajorBelowBox, Text5);
+  display_.route(DisplayRole::MinorAboveBox, Text7);
+  display_.route(DisplayRole::MinorBelowBox, Text8);
+  display_.route(DisplayRole::PhaseCaption, Label14);
+  companionModule().state.setDisplay(&display_);
 }
 
 void ST::layOut() {
@@ -116,7 +123,7 @@ void ST::layOut() {
   Picture2.Move(2730, 300, 660, 660);
   Picture2.setPicture(pictureIcon(NamedPicture::Fish));
   Picture2.setBackColor(white);
-  layOutPredictionLegend(
+  WindowDesign::layOutPredictionLegend(
       {{{Picture4, Label5}, {Picture5, Label6}, {Picture6, Label7}, {Picture7, Label8}}}, 2430,
       2730, 1095);
 

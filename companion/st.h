@@ -7,14 +7,14 @@
 // (st_menu.cpp). It exists, mostly hidden, until the companion ends.
 #pragma once
 
-#include "platform/controls_buttons.h"
-#include "platform/controls_containers.h"
-#include "platform/controls_pictures.h"
-#include "platform/controls_text.h"
-#include "platform/form.h"
-#include "platform/menu.h"
+#include "controls/controls_buttons.h"
+#include "controls/controls_containers.h"
+#include "controls/controls_pictures.h"
+#include "controls/controls_text.h"
+#include "controls/display_routing.h"
+#include "controls/form.h"
+#include "controls/menu.h"
 #include "platform/notify_area.h"
-#include "solunar/display.h"
 #include "solunar/state.h"
 
 #include <vector>
@@ -26,7 +26,7 @@ namespace quillwatch {
 QString moonAgeTip(const QString &moonage);
 QString predictionTip(const QString &predictword);
 
-class ST : public Form, public solunar::SolunarDisplay, public NotifyIconOwner {
+class ST : public Form, public NotifyIconOwner {
 public:
   ST();
   ~ST() override;
@@ -120,12 +120,8 @@ public:
   // ---- Tool tips
   void tooltipss();
 
-  // ---- SolunarDisplay: the calculations write the boxes by role (st_display.cpp)
-  void setText(solunar::DisplayRole role, const std::string &text) override;
-  std::string text(solunar::DisplayRole role) const override;
-  void setVisible(solunar::DisplayRole role, bool visible) override;
-  void setPosition(solunar::DisplayRole, double) override {}
-  double hscale() const override { return 1.0; }
+  // The boxes the calculations write by role.
+  DisplayRouting &display() { return display_; }
 
 protected:
   void Form_Load() override; // the start-up (st_startup.cpp)
@@ -135,7 +131,7 @@ protected:
 private:
   void layOut();
   void wire();
-  Control *controlForRole(solunar::DisplayRole role) const;
+  void routeDisplay();
   // The start-up's parts, in their order. readSettings is false when the companion has
   // nothing to do and ends; runAlarmScan true when it raised the alarm.
   bool readSettings();
@@ -149,6 +145,7 @@ private:
   solunar::SolunarDay todayResults_;
 
   std::vector<Control *> tipped_; // the controls with a design tool tip
+  DisplayRouting display_;
 };
 
 } // namespace quillwatch

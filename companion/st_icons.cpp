@@ -24,7 +24,7 @@ void addIcon(NotifyIconData &data, NotifyIconOwner &owner, Image &holder, int ic
   data.hIcon = holder.PictureNumber();
   data.setTip(tip);
   // The area refusing the icon is not the user's concern: the window works without it.
-  companionModule().notifyArea->notify(NotifyAction::Add, data);
+  companionModule().notifyArea().notify(NotifyAction::Add, data);
 }
 
 void saveSwitch(const char *key, const CheckBox &box) {
@@ -53,11 +53,11 @@ void ST::Itemaddfish(const QString &msg) {
 }
 
 void ST::ItemDelete() {
-  companionModule().notifyArea->notify(NotifyAction::Delete, moonicondata);
+  companionModule().notifyArea().notify(NotifyAction::Delete, moonicondata);
 }
 
 void ST::ItemDeletefish() {
-  companionModule().notifyArea->notify(NotifyAction::Delete, fishicondata);
+  companionModule().notifyArea().notify(NotifyAction::Delete, fishicondata);
 }
 
 void ST::cEnable_Click() {

@@ -5,8 +5,8 @@
 #include "companion/alarm_scan.h"
 #include "companion/companion_module.h"
 #include "companion/form1.h"
-#include "companion/tmp_readers.h"
 #include "platform/settings_keys.h"
+#include "platform/stored_values.h"
 
 namespace quillwatch {
 
@@ -19,8 +19,11 @@ QString stored(const char *key, const SettingValue &fallback) {
 
 // A stored box state or icon switch: any number but 0 ticks.
 int tickFrom(const QString &text) {
-  return tmp::leadingNumber(text) != 0 ? 1 : 0;
+  return leadingNumber(text) != 0 ? 1 : 0;
 }
+
+// Where the companion calculates for until the main program has stored a place.
+constexpr PlaceDefaults companionPlaceDefaults{-39, 150, 13};
 
 } // namespace
 
@@ -37,38 +40,24 @@ void ST::Form_Load() {
 bool ST::readSettings() {
   CompanionModule &module = companionModule();
   solunar::SolunarState &state = module.state;
-  if (!tmp::storedSwitch(stored(SettingKeys::textipshow, true), true)) tooltipss();
+  if (!storedSwitch(stored(SettingKeys::textipshow, true), true)) tooltipss();
 
-  state.moonorth = tmp::storedSwitch(stored(SettingKeys::moonorth, true), true);
+  state.moonorth = storedSwitch(stored(SettingKeys::moonorth, true), true);
   module.startmoon = stored(SettingKeys::showmoon, 1);
   module.startfish = stored(SettingKeys::showfish, 1);
   alarmOn_ = stored(SettingKeys::runalarm, {}) == QLatin1String("True");
   // Where the main program has never run, it is looked for beside the companion, where
   // both programs are installed.
   module.quillpath = stored(SettingKeys::quillpath, module.services.program.folder);
-  const double latdeg = tmp::leadingNumber(stored(SettingKeys::latdeg, -39));
-  const double londeg = tmp::leadingNumber(stored(SettingKeys::londeg, 150));
-  const double gmt = tmp::leadingNumber(stored(SettingKeys::gmt, 13));
   Check2.setValue(tickFrom(stored(SettingKeys::displayform, 1)));
-  const double latmin = tmp::leadingNumber(stored(SettingKeys::latmin, 0));
-  const double lonmin = tmp::leadingNumber(stored(SettingKeys::lonmin, 0));
-  const QString NorS = stored(SettingKeys::NorS, "N");
-  const QString WorE = stored(SettingKeys::WorE, "W");
 
   // Nothing to show and no alarm to look for: the companion has nothing to do.
-  if (tmp::leadingNumber(module.startmoon) == 0 && tmp::leadingNumber(module.startfish) == 0 &&
-      !alarmOn_) {
+  if (module.noIconAtStart() && !alarmOn_) {
     module.endCompanion();
     return false;
   }
 
-  solunar::ObserverPlace &place = state.place;
-  place.Gmt = gmt;
-  place.latitude = latdeg + latmin / 60;
-  if (NorS == QLatin1String("S")) place.latitude = -place.latitude;
-  place.longitude = londeg + lonmin / 60;
-  if (WorE == QLatin1String("W")) place.longitude = -place.longitude;
-  place.GMTvar = -place.Gmt;
+  state.place = storedPlace(module.settings(), SharedSettings, companionPlaceDefaults);
   return true;
 }
 

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <QHash>
-#include <QList>
 #include <QString>
 
 #include <utility>
@@ -91,26 +90,4 @@ public:
 private:
   using Identity = std::pair<NotifyIconOwner *, quintptr>;
   QHash<Identity, QSystemTrayIcon *> icons_;
-};
-
-// Keeps the icons instead of showing them and lets a test move the mouse over them.
-class RecordingNotifyArea : public NotifyArea {
-public:
-  struct Call {
-    NotifyAction action;
-    NotifyIconData data;
-    bool accepted;
-  };
-  // Every call in order, refused ones included.
-  QList<Call> calls;
-  // The icons shown now, in the order they were added.
-  QList<NotifyIconData> shown;
-
-  bool notify(NotifyAction action, const NotifyIconData &data) override;
-
-  // The icon of this owner, or null when it shows none.
-  const NotifyIconData *iconOf(const NotifyIconOwner *owner) const;
-  // Delivers a mouse message over the owner's icon, as the desktop would; false when the
-  // owner shows no icon.
-  bool mouse(const NotifyIconOwner *owner, int mouseMessage);
 };

@@ -8,30 +8,24 @@
 #include "companion/form1.h"
 #include "companion/frm_about.h"
 #include "companion/st.h"
-#include "platform/notify_area.h"
-#include "platform/platform_services.h"
 #include "platform/settings_keys.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/window_fixture.h"
 
 #include <initializer_list>
 #include <utility>
 
-class CompanionFixture : public ::testing::Test {
+class CompanionFixture : public WindowFixture<quillwatch::ST> {
 protected:
   // 19 June 2024 at noon: an "Excellent" day whose moon is 12 days old at the companion's
   // default place.
-  CompanionFixture() : platform(CompanionTitle, QDateTime(QDate(2024, 6, 19), QTime(12, 0))) {
-    ActivationTracker::reset();
-    quillwatch::startCompanionModule(platform.services(), tray, [this] { ++ends; });
-  }
-  ~CompanionFixture() override {
-    module().destroyWindows();
-    ActivationTracker::reset();
+  CompanionFixture() : WindowFixture(CompanionTitle, QDateTime(QDate(2024, 6, 19), QTime(12, 0))) {
+    open({[this] { quillwatch::startCompanionModule(platform.services(), [this] { ++ends; }); },
+          [this]() -> quillwatch::ST & { return module().dataWindow(); },
+          [this] { module().destroyWindows(); }});
   }
 
   quillwatch::CompanionModule &module() { return quillwatch::companionModule(); }
-  quillwatch::ST &st() { return module().dataWindow(); }
+  quillwatch::ST &st() { return form(); }
   quillwatch::Form1 &alarm() { return module().alarmWindow(); }
 
   void store(std::initializer_list<std::pair<const char *, const char *>> values) {
@@ -48,13 +42,17 @@ protected:
   }
   // The companion's start: the data window loads and does the whole start-up.
   void start() { st().Load(); }
+  // A new companion on the same store, as the next log-on starts it.
+  void restart() {
+    rebuildWindow();
+    ends = 0;
+  }
 
   bool alarmShown() {
     quillwatch::Form1 *window = module().alarmWindowIfCreated();
     return window && window->isVisible();
   }
 
-  TestPlatform platform;
-  RecordingNotifyArea tray;
+  RecordingNotifyArea &tray = platform.notifyArea;
   int ends = 0;
 };

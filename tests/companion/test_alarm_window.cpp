@@ -1,7 +1,7 @@
 // The alarm window's buttons, blinking heading and closing, and the About box.
 #include "companion_fixture.h"
 
-#include "platform/controls_input.h"
+#include "tests/support/controls_input.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ TEST_F(AlarmWindow, OkWithAnIconOnKeepsTheCompanionRunning) {
   };
   for (const Case c : {Case{"0", false}, Case{"1", true}}) {
     SCOPED_TRACE(c.displayform);
-    module().destroyWindows();
-    startCompanionModule(platform.services(), tray, [this] { ++ends; });
+    restart();
     store({{Key::displayform, c.displayform}});
     raise("0", "1");
     alarm().Command1_Click();

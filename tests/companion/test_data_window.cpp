@@ -2,7 +2,7 @@
 // closing.
 #include "companion_fixture.h"
 
-#include "platform/controls_input.h"
+#include "tests/support/controls_input.h"
 
 #include <QMenu>
 
@@ -92,9 +92,7 @@ TEST_F(DataWindow, TheMenuHoldsItsItemsAndNeverShowsAsABar) {
 TEST_F(DataWindow, EndIconsRemovesBothIconsAndEnds) {
   for (bool fromMenu : {false, true}) {
     SCOPED_TRACE(fromMenu);
-    module().destroyWindows();
-    startCompanionModule(platform.services(), tray, [this] { ++ends; });
-    ends = 0;
+    restart();
     start();
     ASSERT_EQ(tray.shown.size(), 2);
     if (fromMenu)

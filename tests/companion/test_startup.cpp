@@ -193,8 +193,7 @@ TEST_F(CompanionFixture, AJanuaryStartReadsTheMoonsOfTheYearBefore) {
   startOn(QDate(2025, 1, 10));
   EXPECT_EQ(solunar::tablesYear(module().state.tables), 2024);
   EXPECT_EQ(module().state.workdate != solunar::emptyDate, true);
-  module().destroyWindows();
-  quillwatch::startCompanionModule(platform.services(), tray, [this] { ++ends; });
+  restart();
   startOn(QDate(2025, 2, 1));
   EXPECT_EQ(solunar::tablesYear(module().state.tables), 2025);
 }

@@ -1,6 +1,7 @@
 // The notification area: identities, refused calls, and the icons' mouse events reaching
 // their owners.
 #include "platform/notify_area.h"
+#include "tests/support/recorders.h"
 
 #include <gtest/gtest.h>
 
