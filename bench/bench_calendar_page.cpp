@@ -5,7 +5,7 @@
 
 #include "printing/calendar_page.h"
 #include "solunar/display.h"
-#include "support/recording_printer.h"
+#include "tests/support/recording_printer.h"
 
 namespace {
 

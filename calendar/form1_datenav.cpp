@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 using solunar::Date;
 
 namespace {
@@ -189,15 +191,15 @@ void Form1::UpDown1_Change() {
 }
 
 void Form1::Text1_KeyDown(int &KeyCode, int) {
-  if (KeyCode != KeyCode::Up && KeyCode != KeyCode::Down) return;
-  const double step = KeyCode == KeyCode::Up ? 1 : -1;
+  if (KeyCode != KeyCodes::Up && KeyCode != KeyCodes::Down) return;
+  const double step = KeyCode == KeyCodes::Up ? 1 : -1;
   Text1.setText(QString::number(leadingNumber(Text1.Text()) + step, 'g', 15));
   datechanged();
   showDistance();
 }
 
 void Form1::Text1_KeyPress(int &KeyAscii) {
-  if (KeyAscii != KeyCode::Return) return;
+  if (KeyAscii != KeyCodes::Return) return;
   UpDown1.SetFocus();
   datechanged();
   showDistance();
@@ -273,3 +275,5 @@ void Form1::MSChart1_PointActivated(int, int, int, int, int &) {
   datechanged();
   showDistance();
 }
+
+} // namespace quillmere

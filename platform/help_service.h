@@ -1,7 +1,6 @@
 // The help display: opens the help file at a topic or in its topic finder.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -50,12 +49,4 @@ protected:
 private:
   MessageBoxService &messages_;
   UrlOpener openUrl_;
-};
-
-class RecordingHelpService : public HelpService {
-public:
-  QList<HelpRequest> shown;
-
-protected:
-  void show(const HelpRequest &request) override { shown.append(request); }
 };

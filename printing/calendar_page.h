@@ -83,6 +83,9 @@ private:
 // The page's location line.
 QString locationLine(const PageLocation &location);
 
+// The address of the program's site, for the credit line when no other is stored.
+inline const QString DefaultWebsite = QStringLiteral("https://quillmere.org");
+
 // The page's credit line.
 QString creditLine(const QString &website);
 

@@ -1,7 +1,7 @@
 // The printed month page on the recording printer, whose fixed metrics make every tab column
 // 12 twips per point wide: a day cell (12 columns at 20 points) is 2880 twips.
 #include "printing/calendar_page.h"
-#include "support/recording_printer.h"
+#include "tests/support/recording_printer.h"
 
 #include "solunar/display.h"
 #include "solunar/prediction_scale.h"

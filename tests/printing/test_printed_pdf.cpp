@@ -1,7 +1,7 @@
 // The page in the printer's real fonts: laid out with the metrics of a PDF file, then
 // written to one and read back with pdftotext.
 #include "printing/calendar_page.h"
-#include "support/recording_printer.h"
+#include "tests/support/recording_printer.h"
 
 #include "solunar/display.h"
 

@@ -83,6 +83,7 @@ public:
       return nullptr;
     }
     auto printer = std::make_unique<SharedRecording>(*this);
+    if (onOpen) onOpen(*printers.back());
     return printer;
   }
   RecordingPrinter &last() { return *printers.back(); }
@@ -92,6 +93,8 @@ public:
   QStringList names;
   std::vector<std::shared_ptr<RecordingPrinter>> printers;
   PrintOutcome outcome{true, {}, {}};
+  // Runs with each recorder as it is handed out.
+  std::function<void(RecordingPrinter &)> onOpen;
 
 private:
   // Forwards to a recorder that the destination keeps.
