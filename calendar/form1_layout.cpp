@@ -71,6 +71,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")), display_([] { return mainModule(
   wireTimeZone();
   wireSettingsPanel();
   wireToolTips();
+  wirePrinting();
 }
 
 Form1::~Form1() {

@@ -2,6 +2,7 @@
 
 #include "calendar/form1.h"
 #include "calendar/form2.h"
+#include "printing/form4.h"
 
 namespace quillmere {
 
@@ -19,6 +20,7 @@ Form1 &Windows::mainWindow() {
 }
 
 void Windows::closeAll() {
+  printDialog.reset();
   welcome_.reset();
   main_.reset();
 }

@@ -15,6 +15,7 @@ namespace quillmere {
 
 class Form1;
 class Form2;
+class Form4;
 
 class Windows {
 public:
@@ -30,6 +31,9 @@ public:
   Form1 &mainWindow();
   // Null until the main window has been asked for.
   Form1 *findMainWindow() const { return main_.get(); }
+
+  // The print dialog, while it is open.
+  FormInstance<Form4> printDialog;
 
   // Deletes every window of the program at once, without their unload handling: the windows
   // opened from the main window first, the main window last. The next ask makes a new one.
