@@ -11,14 +11,14 @@
 #pragma once
 
 #include "calendar/resizer.h"
-#include "platform/chart_widget.h"
-#include "platform/controls_buttons.h"
-#include "platform/controls_containers.h"
-#include "platform/controls_pictures.h"
-#include "platform/controls_text.h"
-#include "platform/form.h"
-#include "platform/menu.h"
-#include "platform/updown.h"
+#include "controls/chart_widget.h"
+#include "controls/controls_buttons.h"
+#include "controls/controls_containers.h"
+#include "controls/controls_pictures.h"
+#include "controls/controls_text.h"
+#include "controls/form.h"
+#include "controls/menu.h"
+#include "controls/updown.h"
 #include "solunar/dates.h"
 #include "solunar/display.h"
 

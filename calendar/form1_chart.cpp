@@ -145,7 +145,7 @@ void Form1::checkGraphDays() {
 }
 
 void Form1::Text11_KeyPress(int, int &KeyAscii) {
-  if (KeyAscii == KeyCode::Return) checkGraphDays();
+  if (KeyAscii == KeyCodes::Return) checkGraphDays();
 }
 
 void Form1::Text11_LostFocus(int) {

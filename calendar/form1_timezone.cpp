@@ -75,7 +75,7 @@ void Form1::UpDown11_DownClick() {
 }
 
 void Form1::Text17_KeyPress(int &KeyAscii) {
-  if (KeyAscii != KeyCode::Return) return;
+  if (KeyAscii != KeyCodes::Return) return;
   value = numberText(leadingNumber(Text17.Text()));
   gmtadj();
   UpDown11.SetFocus();

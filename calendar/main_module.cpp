@@ -1,18 +1,6 @@
 #include "calendar/main_module.h"
 
-#include "platform/controls.h"
-
-#include <QApplication>
-#include <QColorDialog>
 #include <QLocale>
-
-std::optional<int> QtColorPicker::pickColor(int initialBgr) {
-  // The Qt dialog always shows its custom-colour part, which is what "fully expanded" asks.
-  const QColor chosen =
-      QColorDialog::getColor(colorFromBgr(initialBgr), QApplication::activeWindow());
-  if (!chosen.isValid()) return std::nullopt;
-  return bgrFromColor(chosen);
-}
 
 MainModule &mainModule() {
   static MainModule module;

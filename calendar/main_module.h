@@ -5,36 +5,9 @@
 #pragma once
 
 #include "calendar/resizer.h"
+#include "controls/color_picker.h"
 #include "platform/platform_services.h"
 #include "solunar/state.h"
-
-#include <optional>
-
-// The colour picker of the chart's "&Background Color".
-class ColorPicker {
-public:
-  virtual ~ColorPicker() = default;
-  // Shows the picker, fully expanded, with `initialBgr` (a blue-green-red value)
-  // preselected. The chosen blue-green-red value, or nothing when the user cancelled.
-  virtual std::optional<int> pickColor(int initialBgr) = 0;
-};
-
-// The desktop's colour dialog.
-class QtColorPicker : public ColorPicker {
-public:
-  std::optional<int> pickColor(int initialBgr) override;
-};
-
-// Records each request and answers with `answer` (nothing: cancelled).
-class RecordingColorPicker : public ColorPicker {
-public:
-  std::optional<int> pickColor(int initialBgr) override {
-    offered.push_back(initialBgr);
-    return answer;
-  }
-  std::optional<int> answer;
-  std::vector<int> offered;
-};
 
 struct MainModule : ResizerShared {
   // The program's one solunar state, shared by the main window, printing and the journal.

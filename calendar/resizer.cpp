@@ -1,6 +1,6 @@
 #include "calendar/resizer.h"
 
-#include "platform/form.h"
+#include "controls/form.h"
 
 #include <cmath>
 

@@ -6,7 +6,6 @@
 // opens and a contents section; the desktop's browser shows it.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -64,12 +63,4 @@ protected:
 private:
   MessageBoxService &messages_;
   UrlOpener openUrl_;
-};
-
-class RecordingHelpService : public HelpService {
-public:
-  QList<HelpRequest> shown;
-
-protected:
-  void show(const HelpRequest &request) override { shown.append(request); }
 };

@@ -1,5 +1,6 @@
 // The services through which the programs reach the outside world, chosen at one place: the
-// real ones for the programs, recorders and a fixed clock for tests.
+// real ones for the programs here; recorders and a fixed clock for tests in the test support
+// library (tests/support/test_platform.h).
 #pragma once
 
 #include "platform/clock.h"
@@ -9,8 +10,6 @@
 #include "platform/run_command.h"
 #include "platform/settings_store.h"
 #include "platform/time_zone.h"
-
-#include <QTemporaryDir>
 
 struct PlatformServices {
   SettingsStore *settings = nullptr;
@@ -38,25 +37,4 @@ private:
   DesktopHelpService help_;
   QtProcessLauncher launcher_;
   ProgramInfo program_;
-};
-
-// Services for tests: the store in a fresh temporary folder (config/settings.ini), a program
-// folder beside it (program/), recorders for boxes, help and program starts, a clock standing
-// at the given moment and a zone ten hours east of Greenwich in standard time.
-class TestPlatform {
-public:
-  explicit TestPlatform(const QString &programTitle = MainProgramTitle,
-                        const QDateTime &now = QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
-  TestPlatform(const TestPlatform &) = delete;
-  TestPlatform &operator=(const TestPlatform &) = delete;
-  PlatformServices services();
-
-  QTemporaryDir folder;
-  SettingsStore settings;
-  FixedClock clock;
-  FixedTimeZone timeZone;
-  RecordingMessageBox messages;
-  RecordingHelpService help;
-  RecordingProcessLauncher launcher;
-  ProgramInfo program;
 };

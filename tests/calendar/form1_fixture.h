@@ -6,7 +6,7 @@
 
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
-#include "platform/platform_services.h"
+#include "tests/support/test_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the backdrop colour and the selected-date boxes.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
+#include "tests/support/controls_input.h"
 #include "platform/settings_keys.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(ChartTest, GraphDaysCheckHoldsTheCountWithinRange) {
         store().DeleteSetting(MainSettings, SettingKeys::graphday);
       form().Text11(0).setText(QString::fromLatin1(c.typed));
       if (byEnter) {
-        int key = KeyCode::Return;
+        int key = KeyCodes::Return;
         form().Text11_KeyPress(0, key);
       } else {
         form().Text11_LostFocus(0);

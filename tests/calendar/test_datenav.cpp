@@ -4,7 +4,7 @@
 // step leaves on the window.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
+#include "tests/support/controls_input.h"
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
 #include "solunar/recording_display.h"

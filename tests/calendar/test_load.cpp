@@ -3,7 +3,7 @@
 // "&Exit", and the focus parking of the frames.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
+#include "tests/support/controls_input.h"
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
 

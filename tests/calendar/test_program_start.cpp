@@ -5,8 +5,8 @@
 #include "calendar/form2.h"
 #include "calendar/main_module.h"
 #include "calendar/program_start.h"
-#include "platform/controls_input.h"
-#include "platform/platform_services.h"
+#include "tests/support/controls_input.h"
+#include "tests/support/test_platform.h"
 #include "platform/settings_keys.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // buttons, the alarm controls and the coordinate and letter spinners.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
+#include "tests/support/controls_input.h"
 #include "platform/settings_keys.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/platform_services.h"
+#include "tests/support/test_platform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

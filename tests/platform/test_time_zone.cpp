@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "platform/time_zone.h"
+#include "tests/support/fixed_clock_zone.h"
 
 #include <QTimeZone>
 
