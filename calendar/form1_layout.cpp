@@ -85,6 +85,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
   wireTimeZone();
   wireSettingsPanel();
   wireToolTips();
+  wireLocations();
+  wireMenuCommands();
 }
 
 Form1::~Form1() {
