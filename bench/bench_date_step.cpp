@@ -5,14 +5,16 @@
 // recomputation twice through the year box, is measured on its own.
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
-#include "tests/support/test_platform.h"
 #include "platform/settings_keys.h"
+#include "tests/support/test_platform.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+using namespace quillmere;
 
 namespace {
 

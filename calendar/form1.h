@@ -17,6 +17,7 @@
 #include "controls/controls_containers.h"
 #include "controls/controls_pictures.h"
 #include "controls/controls_text.h"
+#include "controls/display_routing.h"
 #include "controls/form.h"
 #include "controls/menu.h"
 #include "controls/updown.h"
@@ -27,6 +28,8 @@
 
 #include <array>
 #include <memory>
+
+namespace quillmere {
 
 // The prediction chart as a control of the window.
 class ChartControl : public WidgetControl {
@@ -42,7 +45,7 @@ struct CommonDialog {
   int Color = 0;
 };
 
-class Form1 : public Form, public solunar::SolunarDisplay {
+class Form1 : public Form {
 public:
   Form1();
   ~Form1() override;
@@ -250,8 +253,11 @@ public:
 
   // --------------------------------------------------------------------------------------
   // Prediction chart
-  // The number of chart days the date routines use.
+  // The number of chart days the date routines use, and the range the chart offers.
   int graphday = 0;
+  static constexpr int fewestChartDays = 2;
+  static constexpr int mostChartDays = 60;
+  static constexpr int defaultChartDays = 15;
   // The chart's backdrop colour as upper-case hexadecimal digits without leading zeros.
   QString ahha;
 
@@ -381,9 +387,6 @@ public:
   void Frame5_Click(int Index);
   void Frame6_Click();
   void wireLoadAndExit();
-  // A stored switch or whole number; a text that does not convert gives the default.
-  static bool storedSwitch(const QString &text, bool defaultValue);
-  static int storedWhole(const QString &text, int defaultValue);
 
   // --------------------------------------------------------------------------------------
   // Full refresh
@@ -446,17 +449,11 @@ public:
 
   // --------------------------------------------------------------------------------------
   // Solunar display
-  // The calculations write the window's boxes through these (roles in solunar/display.h).
-  void setText(solunar::DisplayRole role, const std::string &text) override;
-  std::string text(solunar::DisplayRole role) const override;
-  void setVisible(solunar::DisplayRole role, bool visible) override;
-  void setPosition(solunar::DisplayRole role, double twips) override;
-  double hscale() const override;
+  // The calculations write the window's boxes through this table (roles in
+  // solunar/display.h); the window hands it to the program's solunar state.
+  solunar::SolunarDisplay &display() { return display_; }
   // The journal window receives the journal-mode caption while it is open; null for none.
-  void setJournalDisplay(solunar::SolunarDisplay *journal) { journalDisplay_ = journal; }
-
-  // Hides QWidget::setVisible, which the display interface's overload would otherwise hide.
-  using Form::setVisible;
+  void setJournalDisplay(solunar::SolunarDisplay *journal);
 
 private:
   // Creation of every control's design values and positions (form1_layout.cpp).
@@ -472,7 +469,11 @@ private:
   void wireChart();
   void wireDateOrder();
 
-  Control *controlForRole(solunar::DisplayRole role) const;
+  // Lists the control behind each display role (form1_display.cpp).
+  void routeDisplay();
 
-  solunar::SolunarDisplay *journalDisplay_ = nullptr;
+  // Its scale factor is the module's hscale.
+  DisplayRouting display_;
 };
+
+} // namespace quillmere

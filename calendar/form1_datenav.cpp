@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 using solunar::Date;
 
 namespace {
@@ -273,3 +275,5 @@ void Form1::MSChart1_PointActivated(int, int, int, int, int &) {
   datechanged();
   showDistance();
 }
+
+} // namespace quillmere

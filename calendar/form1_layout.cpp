@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace quillmere {
+
 namespace {
 
 // Colours of the prediction scale, blue-green-red.
@@ -59,7 +61,7 @@ void spinner(UpDown &updown, TextBox *buddy, int min, int max, int value) {
 
 } // namespace
 
-Form1::Form1() : Form(QStringLiteral("Form1")) {
+Form1::Form1() : Form(QStringLiteral("Form1")), display_([] { return mainModule().hscale; }) {
   setCaption(QStringLiteral("Quillmere"));
   setIcon(pictureIcon(NamedPicture::QuillmereApp));
   // The layout is drawn for a 7.5 point text; the desktop's larger default would clip it.
@@ -76,7 +78,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
   layoutMenus();
   setClientSize(designClientWidth, designClientHeight);
 
-  mainModule().state.setDisplay(this);
+  routeDisplay();
 
   wireChart();
   wireDateOrder();
@@ -91,7 +93,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
 Form1::~Form1() {
   MainModule &module = mainModule();
-  if (&module.state.display() == this) module.state.setDisplay(nullptr);
+  if (&module.state.display() == &display_) module.state.setDisplay(nullptr);
 }
 
 void Form1::layoutDate() {
@@ -420,3 +422,5 @@ void Form1::layoutSettingsPanel() {
 void Form1::layoutMenus() {
   mnutextip.setChecked(true);
 }
+
+} // namespace quillmere

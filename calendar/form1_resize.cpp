@@ -3,6 +3,8 @@
 
 #include "calendar/main_module.h"
 
+namespace quillmere {
+
 namespace {
 // Where the gauge line starts at the design size, right of the Earth picture.
 constexpr double gaugeLineStart = 705;
@@ -37,3 +39,5 @@ void Form1::CResize_ResizeError(std::int32_t &, QString &) {
   mainModule().messages().show(QStringLiteral("Resize Error"), MessageIcon::None,
                                MessageButtons::Ok);
 }
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include "calendar/main_module.h"
 #include "platform/time_zone.h"
 
+namespace quillmere {
+
 namespace {
 
 // The panel's range of offsets, in hours.
@@ -87,3 +89,5 @@ void Form1::Check3_Click() {
   Text16.setText(zonename);
   Text17.setText(numberText(zoneoffsethours));
 }
+
+} // namespace quillmere

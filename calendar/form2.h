@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace quillmere {
+
 class Form2 : public Form {
 public:
   Form2();
@@ -50,3 +52,5 @@ private:
   bool firstStart_ = false;
   bool continuing_ = false;
 };
+
+} // namespace quillmere

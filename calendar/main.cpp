@@ -14,9 +14,9 @@ int main(int argc, char **argv) {
   // The computer's own services, chosen here once for the whole program.
   SystemPlatform platform(MainProgramTitle);
   QtColorPicker colorPicker;
-  startMainModule(platform.services(), &colorPicker);
+  quillmere::startMainModule(platform.services(), &colorPicker);
 
-  ProgramStart start([] { QCoreApplication::exit(0); });
+  quillmere::ProgramStart start([] { QCoreApplication::exit(0); });
   start.begin();
   return app.exec();
 }

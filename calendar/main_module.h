@@ -7,7 +7,10 @@
 #include "calendar/resizer.h"
 #include "controls/color_picker.h"
 #include "platform/platform_services.h"
+#include "platform/stored_values.h"
 #include "solunar/state.h"
+
+namespace quillmere {
 
 struct MainModule : ResizerShared {
   // The program's one solunar state, shared by the main window, printing and the journal.
@@ -26,11 +29,6 @@ struct MainModule : ResizerShared {
   ColorPicker &colors() const { return *colorPicker; }
 };
 
-// The number a text begins with: leading blanks skipped, an optional sign, decimal digits
-// with "." as the decimal point; 0 when the text does not begin with a number. This is how
-// the window reads the numeric value of a box ("12abc" is 12, "abc" 0, " -3.5" -3.5).
-double leadingNumber(const QString &text);
-
 // The module of the running program.
 MainModule &mainModule();
 
@@ -38,3 +36,5 @@ MainModule &mainModule();
 // and PM symbols, and every shared value back to its start. The program calls it once at
 // its start; each test calls it before it builds a window.
 void startMainModule(const PlatformServices &services, ColorPicker *colorPicker);
+
+} // namespace quillmere

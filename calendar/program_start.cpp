@@ -5,6 +5,8 @@
 #include "calendar/main_module.h"
 #include "platform/settings_keys.h"
 
+namespace quillmere {
+
 ProgramStart::ProgramStart(std::function<void()> endProgram) : endProgram_(std::move(endProgram)) {}
 
 ProgramStart::~ProgramStart() = default;
@@ -29,3 +31,5 @@ void ProgramStart::openMainWindow() {
   main_->endProgram = endProgram_;
   main_->Show();
 }
+
+} // namespace quillmere

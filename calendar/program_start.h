@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace quillmere {
+
 class Form1;
 class Form2;
 
@@ -36,3 +38,5 @@ private:
   // Kept after the window closes by its frame, so that windows still open can read it.
   std::unique_ptr<Form1> main_;
 };
+
+} // namespace quillmere

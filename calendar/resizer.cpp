@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace quillmere {
+
 namespace {
 
 // Error numbers raised by an object carry this base.
@@ -188,3 +190,5 @@ bool FormResizeView::setControlMetric(int index, Metric metric, double twips) {
   }
   return false;
 }
+
+} // namespace quillmere

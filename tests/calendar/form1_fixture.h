@@ -17,32 +17,32 @@ protected:
   Form1Fixture() : Form1Fixture(QDateTime(QDate(2024, 6, 15), QTime(12, 0))) {}
   explicit Form1Fixture(const QDateTime &now) : platform(MainProgramTitle, now) {
     ActivationTracker::reset();
-    startMainModule(platform.services(), &colors);
-    window = std::make_unique<Form1>();
+    quillmere::startMainModule(platform.services(), &colors);
+    window = std::make_unique<quillmere::Form1>();
   }
   ~Form1Fixture() override {
     window.reset();
     ActivationTracker::reset();
   }
 
-  Form1 &form() { return *window; }
-  MainModule &module() { return mainModule(); }
-  solunar::SolunarState &state() { return mainModule().state; }
+  quillmere::Form1 &form() { return *window; }
+  quillmere::MainModule &module() { return quillmere::mainModule(); }
+  solunar::SolunarState &state() { return quillmere::mainModule().state; }
   SettingsStore &store() { return platform.settings; }
 
   // Builds the window afresh on the same store, as a restart of the program would.
   void rebuildWindow() {
     window.reset();
     ActivationTracker::reset();
-    startMainModule(platform.services(), &colors);
-    window = std::make_unique<Form1>();
+    quillmere::startMainModule(platform.services(), &colors);
+    window = std::make_unique<quillmere::Form1>();
   }
 
   // Puts a date into the date boxes without running their handlers (as the load does
   // while startflag is set), sets datetext and workdate to it and computes the phase
   // tables for it, those of the year before in January.
   void showDate(int day, int month, int year) {
-    Form1 &f = form();
+    quillmere::Form1 &f = form();
     const bool quiet = f.startflag;
     f.startflag = true;
     f.Text1.setText(QString::number(day));
@@ -60,5 +60,5 @@ protected:
 
   TestPlatform platform;
   RecordingColorPicker colors;
-  std::unique_ptr<Form1> window;
+  std::unique_ptr<quillmere::Form1> window;
 };

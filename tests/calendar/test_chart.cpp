@@ -2,8 +2,10 @@
 // the backdrop colour and the selected-date boxes.
 #include "form1_fixture.h"
 
-#include "tests/support/controls_input.h"
 #include "platform/settings_keys.h"
+#include "tests/support/controls_input.h"
+
+using namespace quillmere;
 
 namespace {
 

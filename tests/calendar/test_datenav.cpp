@@ -4,14 +4,16 @@
 // step leaves on the window.
 #include "form1_fixture.h"
 
-#include "tests/support/controls_input.h"
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
 #include "solunar/recording_display.h"
+#include "tests/support/controls_input.h"
 
 #include <QLocale>
 
 #include <functional>
+
+using namespace quillmere;
 
 namespace {
 

@@ -2,10 +2,12 @@
 // buttons, the alarm controls and the coordinate and letter spinners.
 #include "form1_fixture.h"
 
-#include "tests/support/controls_input.h"
 #include "platform/settings_keys.h"
+#include "tests/support/controls_input.h"
 
 #include <QFile>
+
+using namespace quillmere;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "tests/support/controls_input.h"
 
+using namespace quillmere;
+
 namespace {
 
 const QString standardName = QStringLiteral("AUS Eastern Standard Time");
