@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace quillmere {
+
 namespace {
 
 namespace Key = SettingKeys;
@@ -113,3 +115,5 @@ void Form1::Command9_Click() {
   if (Combo3.ListCount() == 1)
     store.SaveSetting(SharedSettings, Key::currentloc, Combo3.Text());
 }
+
+} // namespace quillmere

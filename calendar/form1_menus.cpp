@@ -5,6 +5,8 @@
 #include "calendar/main_module.h"
 #include "platform/settings_keys.h"
 
+namespace quillmere {
+
 namespace {
 
 // The regional-settings panel on its first page; RunCommand opens the desktop's own
@@ -44,3 +46,5 @@ void Form1::mnuabout_Click() {
   // that is open already only comes to the front.
   aboutBox.get().Show();
 }
+
+} // namespace quillmere

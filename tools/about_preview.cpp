@@ -20,7 +20,7 @@ int main(int argc, char **argv) {
   platform.program.minor = QUILL_VERSION_MINOR;
   platform.program.revision = QUILL_VERSION_PATCH;
   RecordingColorPicker colors;
-  startMainModule(platform.services(), &colors);
+  quillmere::startMainModule(platform.services(), &colors);
 
   quillmere::frmAbout about;
   about.Show();

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+using namespace quillmere;
+
 namespace {
 
 namespace Keys = SettingKeys;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace quillmere;
+
 namespace {
 
 namespace Keys = SettingKeys;
@@ -22,13 +24,13 @@ protected:
   }
   ~MenuCommands() override {
     // An About box left open belongs to no window; close it before the next test.
-    if (quillmere::frmAbout *about = form().aboutBox.ifOpen()) about->Unload();
+    if (frmAbout *about = form().aboutBox.ifOpen()) about->Unload();
   }
 
   int openAboutBoxes() {
     int open = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-      if (auto *about = dynamic_cast<quillmere::frmAbout *>(widget))
+      if (auto *about = dynamic_cast<frmAbout *>(widget))
         open += about->isVisible() ? 1 : 0;
     return open;
   }
@@ -96,7 +98,7 @@ TEST_F(MenuCommands, AboutShowsTheTitleAndTheVersionOfTheRunningProgram) {
     module().services.program.minor = c.minor;
     module().services.program.revision = c.revision;
     chooseMenuItem(form().mnuabout);
-    quillmere::frmAbout *about = form().aboutBox.ifOpen();
+    frmAbout *about = form().aboutBox.ifOpen();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->lblVersion.Caption(), c.version);
     EXPECT_EQ(about->lblTitle.Caption(), "Quillmere");
@@ -116,7 +118,7 @@ TEST_F(MenuCommands, AboutShowsTheTitleAndTheVersionOfTheRunningProgram) {
 TEST_F(MenuCommands, EnterAndEscapeCloseTheAboutBoxLikeOk) {
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
     chooseMenuItem(form().mnuabout);
-    quillmere::frmAbout *about = form().aboutBox.ifOpen();
+    frmAbout *about = form().aboutBox.ifOpen();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(showAndActivate(*about));
     EXPECT_EQ(about->defaultButton(), &about->cmdOK);
@@ -130,7 +132,7 @@ TEST_F(MenuCommands, EnterAndEscapeCloseTheAboutBoxLikeOk) {
 
 TEST_F(MenuCommands, AboutWhileTheBoxIsOpenOpensNoSecondBox) {
   chooseMenuItem(form().mnuabout);
-  quillmere::frmAbout *first = form().aboutBox.ifOpen();
+  frmAbout *first = form().aboutBox.ifOpen();
   ASSERT_NE(first, nullptr);
   showAndActivate(form());
   chooseMenuItem(form().mnuabout);

@@ -4,6 +4,7 @@
 // the document we ship.
 #include "platform/help_service.h"
 #include "platform/message_box.h"
+#include "tests/support/recorders.h"
 
 #include <QDir>
 #include <QFile>
