@@ -9,6 +9,7 @@
 #include "platform/settings_keys.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace quillmere {
@@ -24,6 +25,45 @@ const QString newLocationItem = QStringLiteral("New Location");
 // as no name: saving it lists nothing, and deleting it must never remove the whole list.
 bool addressesTheList(const QString &name) {
   return std::all_of(name.begin(), name.end(), [](QChar c) { return c == QLatin1Char('\\'); });
+}
+
+// The seven values of a saved location.
+constexpr std::array<const char *, 7> locationKeys = {Key::latdeg, Key::latmin, Key::NorS,
+                                                      Key::londeg, Key::lonmin, Key::WorE,
+                                                      Key::gmt};
+
+QStringList levelsOf(const QString &name) {
+  return name.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+// A saved location's values as they are stored, to be written back.
+struct KeptLocation {
+  QString name;
+  QList<std::pair<QString, QString>> values;
+};
+
+// The listed locations whose sections lie below the section of `name` ("Lake\North" below
+// "Lake"). The store removes a section with everything below it, so these are read before a
+// "Delete" of `name` and written back after it: deleting one location never takes another's
+// values with it.
+QList<KeptLocation> locationsBelow(const SettingsStore &store, const ComboBox &list,
+                                   const QString &name) {
+  // Never stored as a value; marks a key that is missing.
+  const QString missing = QStringLiteral("\x01");
+  const QStringList levels = levelsOf(name);
+  QList<KeptLocation> kept;
+  for (int item = 1; item < list.ListCount(); ++item) {
+    const QStringList other = levelsOf(list.List(item));
+    if (other.size() <= levels.size() || !std::equal(levels.begin(), levels.end(), other.begin()))
+      continue;
+    KeptLocation location{list.List(item), {}};
+    for (const char *key : locationKeys) {
+      const QString text = store.GetSetting(LocationEntry(location.name), key, missing);
+      if (text != missing) location.values.append({QString::fromLatin1(key), text});
+    }
+    kept.append(location);
+  }
+  return kept;
 }
 
 } // namespace
@@ -93,7 +133,11 @@ void Form1::Command9_Click() {
   if (addressesTheList(name)) return;
 
   // A name that was never saved has no section: nothing else changes.
+  const QList<KeptLocation> below = locationsBelow(store, Combo3, name);
   if (!store.DeleteSetting(LocationEntry(name))) return;
+  for (const KeptLocation &location : below)
+    for (const auto &[key, text] : location.values)
+      if (!store.SaveSetting(LocationEntry(location.name), key, text)) return;
   // A typed name keeps its place in the list, now without values.
   const int selected = Combo3.ListIndex();
   if (selected < 1) return;

@@ -238,6 +238,21 @@ TEST_F(Locations, DeleteOfATypedOrUnsavedNameOrOfBackslashesLeavesTheListWhole) 
   EXPECT_TRUE(platform.messages.shown.isEmpty());
 }
 
+TEST_F(Locations, DeletingANameKeepsTheValuesOfNamesWhoseSectionsLieBelowIt) {
+  // A backslash in a name makes its section one level below the name before it.
+  const Values north = {"45", "120", "30", "15", "N", "W", "10"};
+  fillBoxes({"1", "2", "3", "4", "S", "E", "9"});
+  save("Lake");
+  fillBoxes(north);
+  save("Lake\\North");
+  chooseItem(form().Combo3, 1);
+  clickControl(form().Command9);
+  EXPECT_EQ(items(), (QStringList{"New Location", "Lake\\North"}));
+  EXPECT_EQ(storedList(), (QStringList{"1", "Lake\\North", "(none)", "(none)", "(none)"}));
+  EXPECT_EQ(storedValues(LocationEntry("Lake"))[0], "(none)");
+  EXPECT_EQ(storedValues(LocationEntry("Lake\\North")), north);
+}
+
 TEST_F(Locations, DeletingTheLastLocationStoresWhatTheBoxShowsAsTheCurrentOne) {
   fillBoxes({"45", "120", "30", "15", "N", "W", "10"});
   save("Lake");
