@@ -1,5 +1,6 @@
 #include "calendar/main_module.h"
 
+#include "calendar/windows.h"
 #include "platform/regional.h"
 
 namespace quillmere {
@@ -10,6 +11,8 @@ MainModule &mainModule() {
 }
 
 void startMainModule(const PlatformServices &services, ColorPicker *colorPicker) {
+  // Windows built on the services before are gone with them.
+  windows().closeAll();
   MainModule &module = mainModule();
   static_cast<ResizerShared &>(module) = ResizerShared{};
   const ClockSymbols symbols = regionalClockSymbols();

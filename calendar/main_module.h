@@ -33,8 +33,9 @@ struct MainModule : ResizerShared {
 MainModule &mainModule();
 
 // Starts the module afresh with these services: a new solunar state with the regional AM
-// and PM symbols, and every shared value back to its start. The program calls it once at
-// its start; each test calls it before it builds a window.
+// and PM symbols, every shared value back to its start and none of the program's windows
+// (calendar/windows.h) left. The program calls it once at its start; each test calls it
+// before it builds a window.
 void startMainModule(const PlatformServices &services, ColorPicker *colorPicker);
 
 } // namespace quillmere

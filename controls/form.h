@@ -197,6 +197,8 @@ public:
   }
   // The window when one exists and has not been closed.
   T *ifOpen() const { return form_ && !form_->isUnloaded() ? form_.data() : nullptr; }
+  // Deletes the window at once, without its unload handling, as the end of the program does.
+  void reset() { delete form_.data(); }
 
 private:
   std::function<T *()> make_;
