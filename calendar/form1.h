@@ -10,7 +10,6 @@
 // are declared is the order in which the Resizer walks them.
 #pragma once
 
-#include "calendar/about_box.h"
 #include "calendar/resizer.h"
 #include "controls/chart_widget.h"
 #include "controls/controls_buttons.h"
@@ -444,8 +443,6 @@ public:
   void mnurevmoon_Click();
   void mnuabout_Click();
   void wireMenuCommands();
-  // The About box: at most one at a time, made afresh after each closing.
-  FormInstance<quillmere::frmAbout> aboutBox;
 
   // --------------------------------------------------------------------------------------
   // Solunar display

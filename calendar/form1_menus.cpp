@@ -2,7 +2,9 @@
 // desktop's regional settings, the mirrored moon pictures and the About box.
 #include "calendar/form1.h"
 
+#include "calendar/about_box.h"
 #include "calendar/main_module.h"
+#include "calendar/windows.h"
 #include "platform/settings_keys.h"
 
 namespace quillmere {
@@ -44,7 +46,7 @@ void Form1::mnurevmoon_Click() {
 void Form1::mnuabout_Click() {
   // Shown without an owner and without waiting, so the main window goes on working; a box
   // that is open already only comes to the front.
-  aboutBox.get().Show();
+  windows().aboutBox.get().Show();
 }
 
 } // namespace quillmere

@@ -1,5 +1,6 @@
 #include "calendar/windows.h"
 
+#include "calendar/about_box.h"
 #include "calendar/form1.h"
 #include "calendar/form2.h"
 
@@ -19,6 +20,7 @@ Form1 &Windows::mainWindow() {
 }
 
 void Windows::closeAll() {
+  aboutBox.reset();
   welcome_.reset();
   main_.reset();
 }

@@ -15,6 +15,7 @@ namespace quillmere {
 
 class Form1;
 class Form2;
+class frmAbout;
 
 class Windows {
 public:
@@ -30,6 +31,9 @@ public:
   Form1 &mainWindow();
   // Null until the main window has been asked for.
   Form1 *findMainWindow() const { return main_.get(); }
+
+  // The About box of "&About".
+  FormInstance<frmAbout> aboutBox;
 
   // Deletes every window of the program at once, without their unload handling: the windows
   // opened from the main window first, the main window last. The next ask makes a new one.

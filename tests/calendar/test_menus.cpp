@@ -2,6 +2,8 @@
 // regional settings, the mirrored moon pictures and the About box.
 #include "form1_fixture.h"
 
+#include "calendar/about_box.h"
+
 #include "platform/settings_keys.h"
 #include "solunar/prediction_scale.h"
 #include "tests/support/controls_input.h"
@@ -22,11 +24,6 @@ protected:
     store().SaveSetting(SharedSettings, Keys::latmin, "30");
     ASSERT_TRUE(showAndActivate(form()));
   }
-  ~MenuCommands() override {
-    // An About box left open belongs to no window; close it before the next test.
-    if (frmAbout *about = form().aboutBox.ifOpen()) about->Unload();
-  }
-
   int openAboutBoxes() {
     int open = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -98,7 +95,7 @@ TEST_F(MenuCommands, AboutShowsTheTitleAndTheVersionOfTheRunningProgram) {
     module().services.program.minor = c.minor;
     module().services.program.revision = c.revision;
     chooseMenuItem(form().mnuabout);
-    frmAbout *about = form().aboutBox.ifOpen();
+    frmAbout *about = windows().aboutBox.ifOpen();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->lblVersion.Caption(), c.version);
     EXPECT_EQ(about->lblTitle.Caption(), "Quillmere");
@@ -111,20 +108,20 @@ TEST_F(MenuCommands, AboutShowsTheTitleAndTheVersionOfTheRunningProgram) {
     EXPECT_EQ(about->parentWidget(), nullptr);
     EXPECT_EQ(about->windowModality(), Qt::NonModal);
     clickControl(about->cmdOK);
-    EXPECT_EQ(form().aboutBox.ifOpen(), nullptr);
+    EXPECT_EQ(windows().aboutBox.ifOpen(), nullptr);
   }
 }
 
 TEST_F(MenuCommands, EnterAndEscapeCloseTheAboutBoxLikeOk) {
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
     chooseMenuItem(form().mnuabout);
-    frmAbout *about = form().aboutBox.ifOpen();
+    frmAbout *about = windows().aboutBox.ifOpen();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(showAndActivate(*about));
     EXPECT_EQ(about->defaultButton(), &about->cmdOK);
     EXPECT_EQ(about->cancelButton(), &about->cmdOK);
     pressKey(*about, key);
-    EXPECT_EQ(form().aboutBox.ifOpen(), nullptr) << key;
+    EXPECT_EQ(windows().aboutBox.ifOpen(), nullptr) << key;
     QApplication::processEvents();
     EXPECT_EQ(openAboutBoxes(), 0) << key;
   }
@@ -132,11 +129,11 @@ TEST_F(MenuCommands, EnterAndEscapeCloseTheAboutBoxLikeOk) {
 
 TEST_F(MenuCommands, AboutWhileTheBoxIsOpenOpensNoSecondBox) {
   chooseMenuItem(form().mnuabout);
-  frmAbout *first = form().aboutBox.ifOpen();
+  frmAbout *first = windows().aboutBox.ifOpen();
   ASSERT_NE(first, nullptr);
   showAndActivate(form());
   chooseMenuItem(form().mnuabout);
-  EXPECT_EQ(form().aboutBox.ifOpen(), first);
+  EXPECT_EQ(windows().aboutBox.ifOpen(), first);
   EXPECT_EQ(openAboutBoxes(), 1);
 
   // Once closed, the next "&About" loads a box afresh.
@@ -144,9 +141,13 @@ TEST_F(MenuCommands, AboutWhileTheBoxIsOpenOpensNoSecondBox) {
   QApplication::processEvents();
   module().services.program.revision = 7;
   chooseMenuItem(form().mnuabout);
-  ASSERT_NE(form().aboutBox.ifOpen(), nullptr);
-  EXPECT_EQ(form().aboutBox.ifOpen()->lblVersion.Caption(), "Version 2.0.7");
+  ASSERT_NE(windows().aboutBox.ifOpen(), nullptr);
+  EXPECT_EQ(windows().aboutBox.ifOpen()->lblVersion.Caption(), "Version 2.0.7");
   EXPECT_EQ(openAboutBoxes(), 1);
+
+  // The end of the program takes an open box with it.
+  windows().closeAll();
+  EXPECT_EQ(openAboutBoxes(), 0);
 }
 
 } // namespace
