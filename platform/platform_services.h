@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/program_info.h"
 #include "platform/run_command.h"
+#include "platform/save_failure_notice.h"
 #include "platform/settings_store.h"
 #include "platform/time_zone.h"
 
@@ -34,6 +35,7 @@ private:
   SystemClock clock_;
   SystemTimeZone timeZone_;
   QtMessageBoxService messages_;
+  SaveFailureNotice saveFailures_{messages_};
   DesktopHelpService help_;
   QtProcessLauncher launcher_;
   ProgramInfo program_;

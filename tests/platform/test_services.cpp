@@ -180,4 +180,34 @@ TEST(TestPlatform, KeepsItsStoreAndProgramFolderInItsOwnTemporaryFolder) {
   EXPECT_EQ(platform.messages.shown.at(0).title, QStringLiteral("Quillwatch"));
 }
 
+TEST(SaveFailureNotice, TellsOfAFailedSaveOncePerActionWithTheFileAndTheReason) {
+  TestPlatform platform;
+  // The store's folder cannot be made: a plain file stands at its name.
+  QFile blocker(platform.folder.filePath(QStringLiteral("config")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  SettingsStore &store = *platform.services().settings;
+
+  // One action saving three values: one box.
+  for (const char *key : {"latdeg", "latmin", "londeg"})
+    EXPECT_FALSE(store.SaveSetting(SharedSettings, QString::fromLatin1(key), "1"));
+  ASSERT_EQ(platform.messages.shown.size(), 1);
+  const MessageBoxRequest &box = platform.messages.shown[0];
+  EXPECT_EQ(box.text, QStringLiteral("Your change could not be saved in the settings file\n%1\n\n"
+                                     "The folder %2 cannot be made.\n\n"
+                                     "The program goes on with what you see, but the change "
+                                     "will not be there the next time it starts.")
+                          .arg(store.filePath(), platform.folder.filePath(QStringLiteral("config"))));
+  EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(box.buttons, MessageButtons::Ok);
+  EXPECT_EQ(box.title, MainProgramTitle);
+
+  // Back in the event loop the action is over; the next one that fails is told again.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(store.DeleteSetting(MainSettings));
+  EXPECT_EQ(platform.messages.shown.size(), 1) << "a delete with nothing to delete is no failure";
+  EXPECT_FALSE(store.SaveSetting(SharedSettings, QStringLiteral("latdeg"), "2"));
+  EXPECT_EQ(platform.messages.shown.size(), 2);
+}
+
 } // namespace

@@ -21,6 +21,7 @@ TestPlatform::TestPlatform(const QString &programTitle, const QDateTime &now)
       messages(programTitle), program{folder.filePath(QStringLiteral("program")), programTitle, 2,
                                       0, 0} {
   QDir().mkpath(program.folder);
+  saveFailures.watch(settings);
 }
 
 PlatformServices TestPlatform::services() {

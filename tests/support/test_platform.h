@@ -1,6 +1,7 @@
 // Services for tests: the store in a fresh temporary folder (config/settings.ini), a program
 // folder beside it (program/), recorders for boxes, help and program starts, a clock standing
-// at the given moment and a zone ten hours east of Greenwich in standard time.
+// at the given moment and a zone ten hours east of Greenwich in standard time. A save that
+// fails shows its box on the recorder, as the programs do.
 #pragma once
 
 #include "platform/platform_services.h"
@@ -28,6 +29,7 @@ public:
   FixedClock clock;
   FixedTimeZone timeZone;
   RecordingMessageBox messages;
+  SaveFailureNotice saveFailures{messages};
   RecordingHelpService help;
   RecordingProcessLauncher launcher;
   ProgramInfo program;
