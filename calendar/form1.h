@@ -445,6 +445,12 @@ public:
   void wireMenuCommands();
 
   // --------------------------------------------------------------------------------------
+  // Calendar printing (form1_print.cpp)
+  // Opens the print dialog, or brings it to the front with what the user changed in it.
+  void mnuprintcal_Click();
+  void wirePrinting();
+
+  // --------------------------------------------------------------------------------------
   // Solunar display
   // The calculations write the window's boxes through this table (roles in
   // solunar/display.h); the window hands it to the program's solunar state.

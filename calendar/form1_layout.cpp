@@ -89,6 +89,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")), display_([] { return mainModule(
   wireToolTips();
   wireLocations();
   wireMenuCommands();
+  wirePrinting();
 }
 
 Form1::~Form1() {

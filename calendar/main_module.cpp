@@ -20,6 +20,7 @@ void startMainModule(const PlatformServices &services, ColorPicker *colorPicker)
   module.monthfirst = false;
   module.services = services;
   module.colorPicker = colorPicker;
+  module.printDestination = nullptr;
 }
 
 } // namespace quillmere

@@ -3,6 +3,7 @@
 #include "calendar/about_box.h"
 #include "calendar/form1.h"
 #include "calendar/form2.h"
+#include "printing/form4.h"
 
 namespace quillmere {
 
@@ -21,6 +22,7 @@ Form1 &Windows::mainWindow() {
 
 void Windows::closeAll() {
   aboutBox.reset();
+  printDialog.reset();
   welcome_.reset();
   main_.reset();
 }
