@@ -71,6 +71,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")), display_([] { return mainModule(
   wireTimeZone();
   wireSettingsPanel();
   wireToolTips();
+  wireLocations();
+  wireMenuCommands();
   wirePrinting();
 }
 
