@@ -23,6 +23,7 @@ void startMainModule(const PlatformServices &services, ColorPicker *colorPicker)
   module.journalFolder = JournalFolder::defaultPath();
   module.services = services;
   module.colorPicker = colorPicker;
+  module.printDestination = nullptr;
 }
 
 } // namespace quillmere

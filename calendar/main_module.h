@@ -10,6 +10,8 @@
 #include "platform/stored_values.h"
 #include "solunar/state.h"
 
+class PrintDestination;
+
 namespace quillmere {
 
 struct MainModule : ResizerShared {
@@ -25,6 +27,8 @@ struct MainModule : ResizerShared {
   // ---- Services ----
   PlatformServices services;
   ColorPicker *colorPicker = nullptr;
+  // Where "&Print" of the print dialog sends its page; none: nothing can be printed.
+  PrintDestination *printDestination = nullptr;
 
   SettingsStore &settings() const { return *services.settings; }
   MessageBoxService &messages() const { return *services.messages; }

@@ -1,13 +1,15 @@
 #include "calendar/windows.h"
 
+#include "calendar/about_box.h"
 #include "calendar/form1.h"
 #include "calendar/form2.h"
 #include "journal/form3.h"
+#include "printing/form4.h"
 
 namespace quillmere {
 
 Windows::Windows() = default;
-// The journal goes before the main window it writes into.
+// The windows opened from the main window go before it, as closeAll takes them.
 Windows::~Windows() {
   closeAll();
 }
@@ -24,6 +26,8 @@ Form1 &Windows::mainWindow() {
 
 void Windows::closeAll() {
   journal.reset();
+  aboutBox.reset();
+  printDialog.reset();
   welcome_.reset();
   main_.reset();
 }
