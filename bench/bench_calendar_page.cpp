@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/qt_benchmark_main.h"
 #include "printing/calendar_page.h"
 #include "solunar/display.h"
 #include "tests/support/recording_printer.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,11 +62,5 @@ BENCHMARK(pageToPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-  // The PDF's fonts need an application; no display is needed.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarksWithQt(argc, argv);
 }

@@ -3,6 +3,7 @@
 // and periods) and the distance step, on the offscreen window. The steps alternate up and
 // down so the displayed date stays in one place; the step across a year end, which runs the
 // recomputation twice through the year box, is measured on its own.
+#include "bench/qt_benchmark_main.h"
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
 #include "platform/settings_keys.h"
@@ -73,10 +74,5 @@ BENCHMARK(dayStepAcrossTheYearEnd)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarksWithQt(argc, argv);
 }
