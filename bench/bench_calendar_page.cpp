@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/qt_benchmark_main.h"
 #include "printing/calendar_page.h"
 #include "solunar/display.h"
 #include "tests/support/recording_printer.h"
@@ -60,7 +59,3 @@ void pageToPdf(benchmark::State &bench) {
 BENCHMARK(pageToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-  return runBenchmarksWithQt(argc, argv);
-}

@@ -3,13 +3,10 @@
 // and periods) and the distance step, on the offscreen window. The steps alternate up and
 // down so the displayed date stays in one place; the step across a year end, which runs the
 // recomputation twice through the year box, is measured on its own.
-#include "bench/qt_benchmark_main.h"
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
 #include "platform/settings_keys.h"
 #include "tests/support/test_platform.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +69,3 @@ BENCHMARK(dayStepInJune)->Unit(benchmark::kMillisecond);
 BENCHMARK(dayStepAcrossTheYearEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-  return runBenchmarksWithQt(argc, argv);
-}

@@ -427,10 +427,22 @@ public:
   void computeShownDay();
 
   // --------------------------------------------------------------------------------------
-  // Saved locations
+  // Saved locations (form1_locations.cpp)
+  // A location was chosen in the list: its stored values fill the panel's boxes.
+  void Combo3_Click();
+  // "Save": lists a new name and stores the seven boxes as they stand under the name.
+  void Command8_Click();
+  // "Delete": removes the name's values and, for a name chosen from the list, the name.
+  void Command9_Click();
+  void wireLocations();
 
   // --------------------------------------------------------------------------------------
-  // Menu commands
+  // Menu commands (form1_menus.cpp)
+  void mnuhelptopics_Click();
+  void mnuregional_Click();
+  void mnurevmoon_Click();
+  void mnuabout_Click();
+  void wireMenuCommands();
 
   // --------------------------------------------------------------------------------------
   // Calendar printing (form1_print.cpp)

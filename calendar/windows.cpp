@@ -1,5 +1,6 @@
 #include "calendar/windows.h"
 
+#include "calendar/about_box.h"
 #include "calendar/form1.h"
 #include "calendar/form2.h"
 #include "printing/form4.h"
@@ -20,6 +21,7 @@ Form1 &Windows::mainWindow() {
 }
 
 void Windows::closeAll() {
+  aboutBox.reset();
   printDialog.reset();
   welcome_.reset();
   main_.reset();

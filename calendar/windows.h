@@ -15,6 +15,7 @@ namespace quillmere {
 
 class Form1;
 class Form2;
+class frmAbout;
 class Form4;
 
 class Windows {
@@ -32,6 +33,8 @@ public:
   // Null until the main window has been asked for.
   Form1 *findMainWindow() const { return main_.get(); }
 
+  // The About box of "&About".
+  FormInstance<frmAbout> aboutBox;
   // The print dialog, while it is open.
   FormInstance<Form4> printDialog;
 

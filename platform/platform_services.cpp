@@ -7,5 +7,5 @@ SystemPlatform::SystemPlatform(const QString &programTitle)
 }
 
 PlatformServices SystemPlatform::services() {
-  return {&settings_, &messages_, &help_, &launcher_, &clock_, &timeZone_, program_};
+  return {&settings_, &messages_, &help_, &launcher_, &clock_, &timeZone_, program_, &notifyArea_};
 }

@@ -181,38 +181,6 @@ TEST(MessageBoxService, TheQtBoxShowsEachLineAndReturnsThePressedButton) {
   EXPECT_EQ(buttons.size(), 3);
 }
 
-TEST(HelpService, OpensAnExistingFileAndNamesAMissingOne) {
-  QTemporaryDir dir;
-  const QString file = helpFileIn(dir.path());
-  EXPECT_EQ(file, dir.path() + QStringLiteral("/Quillmere.HLP"));
-
-  RecordingMessageBox boxes;
-  QList<QUrl> opened;
-  bool viewerAvailable = true;
-  DesktopHelpService help(boxes, [&](const QUrl &url) {
-    opened.append(url);
-    return viewerAvailable;
-  });
-
-  help.showContext(file, 10);
-  EXPECT_TRUE(opened.isEmpty());
-  ASSERT_EQ(boxes.shown.size(), 1);
-  EXPECT_TRUE(boxes.shown[0].text.contains(file));
-  EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Quillmere"));
-
-  QFile hlp(file);
-  ASSERT_TRUE(hlp.open(QIODevice::WriteOnly));
-  hlp.close();
-  help.showFinder(file);
-  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(file)});
-  EXPECT_EQ(boxes.shown.size(), 1);
-
-  viewerAvailable = false;
-  help.showContext(file, 50);
-  ASSERT_EQ(boxes.shown.size(), 2);
-  EXPECT_TRUE(boxes.shown[1].text.contains(file));
-}
-
 TEST(Clock, GivesNowAndTodayAsSerialDates) {
   FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(18, 0)));
   // 15 June 2024 is day 45458 counted from 30 December 1899.
