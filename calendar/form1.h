@@ -427,6 +427,14 @@ public:
   void computeShownDay();
 
   // --------------------------------------------------------------------------------------
+  // Fishing journal (form1_journal.cpp)
+  // "&Journal": opens the journal beside the window, or brings it to the front.
+  void Command1_Click();
+  // The journal closes with the main window.
+  void closeJournal();
+  void wireJournal();
+
+  // --------------------------------------------------------------------------------------
   // Saved locations (form1_locations.cpp)
   // The most names the list reads at load: a stored count beyond any real list (a damaged
   // or hand-edited file) must not keep the window from opening.
