@@ -1,6 +1,7 @@
 #include "platform/help_service.h"
 
 #include "platform/message_box.h"
+#include "platform/run_command.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -34,8 +35,9 @@ QUrl helpAddress(const HelpRequest &request) {
   return address;
 }
 
-DesktopHelpService::DesktopHelpService(MessageBoxService &messages, UrlOpener openUrl)
-    : messages_(messages), openUrl_(std::move(openUrl)) {
+DesktopHelpService::DesktopHelpService(MessageBoxService &messages, ProcessLauncher &launcher,
+                                       UrlOpener openUrl)
+    : messages_(messages), launcher_(launcher), openUrl_(std::move(openUrl)) {
   if (!openUrl_) openUrl_ = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
@@ -47,8 +49,18 @@ void DesktopHelpService::show(const HelpRequest &request) {
                    MessageIcon::Exclamation);
     return;
   }
-  if (!openUrl_(helpAddress(request)))
+  if (!openInBrowser(helpAddress(request)))
     messages_.show(QStringLiteral("No program on this computer can show the help file ") +
                        shownPath + QLatin1Char('.'),
                    MessageIcon::Exclamation);
+}
+
+bool DesktopHelpService::openInBrowser(const QUrl &address) {
+  // The address goes to the browser as one argument, encoded: no shell reads it, and it
+  // begins with "file:", so the browser cannot take it for an option.
+  const QString browser = launcher_.findProgram(BrowserProgram);
+  if (!browser.isEmpty() &&
+      launcher_.startDetached(browser, {address.toString(QUrl::FullyEncoded)}))
+    return true;
+  return openUrl_(address);
 }

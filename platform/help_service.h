@@ -12,6 +12,7 @@
 #include <functional>
 
 class MessageBoxService;
+class ProcessLauncher;
 
 inline const QString HelpFileName = QStringLiteral("Quillmere.HLP");
 
@@ -49,18 +50,29 @@ QString helpSection(const HelpRequest &request);
 // The address of that section in the help document of `request.file`.
 QUrl helpAddress(const HelpRequest &request);
 
-// Opens the help document at the section asked for, in the desktop's browser. A missing
-// document, or one the desktop has no program for, gets a short message naming its path.
+// Opens the help document at the section asked for, in the computer's web browser. A
+// missing document, or one nothing can show, gets a short message naming its path.
+//
+// Desktop openers tend to open a local page at its top: they turn a file address into a
+// path and drop the section. So the system's browser (x-www-browser, which the system's
+// browser choice points at) is started with the address itself where it is installed; the
+// desktop's own opener serves where it is not.
 class DesktopHelpService : public HelpService {
 public:
   using UrlOpener = std::function<bool(const QUrl &)>;
   // `openUrl` defaults to the desktop's own opener; tests pass a recorder.
-  explicit DesktopHelpService(MessageBoxService &messages, UrlOpener openUrl = {});
+  DesktopHelpService(MessageBoxService &messages, ProcessLauncher &launcher,
+                     UrlOpener openUrl = {});
+
+  static inline const QString BrowserProgram = QStringLiteral("x-www-browser");
 
 protected:
   void show(const HelpRequest &request) override;
 
 private:
+  bool openInBrowser(const QUrl &address);
+
   MessageBoxService &messages_;
+  ProcessLauncher &launcher_;
   UrlOpener openUrl_;
 };

@@ -1,7 +1,7 @@
 #include "platform/platform_services.h"
 
 SystemPlatform::SystemPlatform(const QString &programTitle)
-    : timeZone_(clock_), messages_(programTitle), help_(messages_),
+    : timeZone_(clock_), messages_(programTitle), help_(messages_, launcher_),
       program_(ProgramInfo::running(programTitle)) {
   saveFailures_.watch(settings_);
 }

@@ -38,8 +38,8 @@ private:
   SystemTimeZone timeZone_;
   QtMessageBoxService messages_;
   SaveFailureNotice saveFailures_{messages_};
-  DesktopHelpService help_;
   QtProcessLauncher launcher_;
+  DesktopHelpService help_;
   ProgramInfo program_;
   QtNotifyArea notifyArea_;
 };

@@ -1,7 +1,8 @@
 // The help stand-in: each help context opens its own section of the help document in the
-// program's folder, the topic finder its contents; a missing document or a desktop without
-// a browser gets the short message naming the document; every section it can ask for is in
-// the document we ship.
+// program's folder, the topic finder its contents; the system's browser gets the address
+// itself, the desktop's opener serves without one; a missing document or nothing to show it
+// gets the short message naming the document; every section it can ask for is in the
+// document we ship.
 #include "platform/help_service.h"
 #include "platform/message_box.h"
 #include "tests/support/recorders.h"
@@ -32,7 +33,8 @@ protected:
   RecordingMessageBox boxes{QStringLiteral("Quillmere")};
   QList<QUrl> opened;
   bool browserAvailable = true;
-  DesktopHelpService help{boxes, [this](const QUrl &url) {
+  RecordingProcessLauncher launcher; // no x-www-browser unless a test installs one
+  DesktopHelpService help{boxes, launcher, [this](const QUrl &url) {
                             opened.append(url);
                             return browserAvailable;
                           }};
@@ -86,6 +88,24 @@ TEST_F(HelpStandIn, AFolderWithUnusualCharactersStillAddressesTheDocument) {
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].toLocalFile(), document.fileName());
   EXPECT_EQ(opened[0].fragment(), QStringLiteral("journal"));
+}
+
+TEST_F(HelpStandIn, TheSystemsBrowserIsHandedTheAddressWithItsSection) {
+  writeDocument();
+  launcher.installed = {DesktopHelpService::BrowserProgram};
+  help.showContext(helpFile, 50);
+  const QString address = sectionOf(QStringLiteral("alarm")).toString(QUrl::FullyEncoded);
+  ASSERT_TRUE(address.endsWith(QStringLiteral("/Quillmere.html#alarm")));
+  EXPECT_EQ(launcher.started, (QList<RecordingProcessLauncher::Start>{
+                                  {QStringLiteral("/usr/bin/x-www-browser"), {address}}}));
+  EXPECT_TRUE(opened.isEmpty());
+
+  // A browser that cannot be started leaves it to the desktop's opener.
+  launcher.startSucceeds = false;
+  help.showFinder(helpFile);
+  EXPECT_EQ(launcher.started.size(), 2);
+  EXPECT_EQ(opened, QList<QUrl>{sectionOf(QStringLiteral("contents"))});
+  EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
 TEST(HelpDocument, HasEverySectionTheStandInOpens) {
