@@ -452,6 +452,8 @@ private:
   void layoutChartPlace();
   void layoutSettingsPanel();
   void layoutMenus();
+  // The distance gauge's scale lines for the gauge line's horizontal factor (hscale).
+  void placeGaugeScale(double scale);
 
   // Handler wiring, one function per region.
   void wireChart();
