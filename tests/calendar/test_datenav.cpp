@@ -166,6 +166,22 @@ TEST_F(DateNavigation, MonthAndYearChoicesRollADayTheMonthLacks) {
   }
 }
 
+// A year text beyond any whole number is held to the range before it is converted (the
+// sanitizer build stops on a conversion that overflows).
+TEST_F(DateNavigation, AYearTextFarOutsideTheRangeIsHeldToIt) {
+  const std::string huge = "1" + std::string(400, '0');
+  const struct {
+    std::string year;
+    int shown;
+  } cases[] = {{"3000000000", 2200}, {"-3000000000", 1901}, {huge, 1901}, {"2201", 2200}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.year);
+    display(15, 6, 2024);
+    form().Text10.setText(QString::fromStdString(c.year));
+    expectShown({c.shown, 6, 15});
+  }
+}
+
 TEST_F(DateNavigation, TodayAndAChartDoubleClickMakeTheirDayTheDisplayedDate) {
   display(1, 1, 2026);
   ASSERT_TRUE(form().Command7.Visible());
