@@ -467,4 +467,6 @@ private:
   Control *controlForRole(solunar::DisplayRole role) const;
 
   solunar::SolunarDisplay *journalDisplay_ = nullptr;
+  // Set while a month the user chose moves the focus on from the month list.
+  bool choosingMonth_ = false;
 };

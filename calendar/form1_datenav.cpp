@@ -11,6 +11,7 @@
 
 #include "calendar/main_module.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <algorithm>
@@ -219,11 +220,25 @@ void Form1::Text1_KeyPress(int &KeyAscii) {
 void Form1::Combo1_Click() {
   if (startflag) return;
   phaseTablesForShownYear();
-  // Moving on makes the list lose the focus, whose handling recomputes the date.
-  UpDown1.SetFocus();
+  if (!Combo1.ChosenByUser()) {
+    // The program's own write: the date step that made it carries on by itself. Moving on
+    // makes a focused list lose the focus, whose handling recomputes the date.
+    UpDown1.SetFocus();
+    return;
+  }
+  // The user's choice runs the date step here, once, whichever way it came: the list need
+  // not have held the focus (a wheel turn over a window that is not active), and the focus
+  // moving on from it must not run the step a second time.
+  {
+    const QScopedValueRollback choosing(choosingMonth_, true);
+    UpDown1.SetFocus();
+  }
+  datechanged();
+  showDistance();
 }
 
 void Form1::Combo1_LostFocus() {
+  if (choosingMonth_) return;
   phaseTablesForShownYear();
   datechanged();
   showDistance();
