@@ -5,14 +5,14 @@
 // recomputation twice through the year box, is measured on its own.
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
-#include "platform/platform_services.h"
 #include "platform/settings_keys.h"
-
-#include <QApplication>
+#include "tests/support/test_platform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+using namespace quillmere;
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Window {
     form->Text10.setText(QString::number(year));
     form->Combo1.setListIndex(month - 1);
     form->startflag = false;
-    int enter = KeyCode::Return;
+    int enter = KeyCodes::Return;
     form->Text1_KeyPress(enter);
   }
 
@@ -51,7 +51,7 @@ void stepDay(benchmark::State &bench, int day, int month, int year) {
   Form1 &form = *window.form;
   bool up = true;
   for (auto _ : bench) {
-    int key = up ? KeyCode::Up : KeyCode::Down;
+    int key = up ? KeyCodes::Up : KeyCodes::Down;
     form.Text1_KeyDown(key, 0);
     up = !up;
   }
@@ -69,12 +69,3 @@ BENCHMARK(dayStepInJune)->Unit(benchmark::kMillisecond);
 BENCHMARK(dayStepAcrossTheYearEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -11,14 +11,15 @@
 #pragma once
 
 #include "calendar/resizer.h"
-#include "platform/chart_widget.h"
-#include "platform/controls_buttons.h"
-#include "platform/controls_containers.h"
-#include "platform/controls_pictures.h"
-#include "platform/controls_text.h"
-#include "platform/form.h"
-#include "platform/menu.h"
-#include "platform/updown.h"
+#include "controls/chart_widget.h"
+#include "controls/controls_buttons.h"
+#include "controls/controls_containers.h"
+#include "controls/controls_pictures.h"
+#include "controls/controls_text.h"
+#include "controls/display_routing.h"
+#include "controls/form.h"
+#include "controls/menu.h"
+#include "controls/updown.h"
 #include "solunar/dates.h"
 #include "solunar/display.h"
 
@@ -26,6 +27,8 @@
 
 #include <array>
 #include <memory>
+
+namespace quillmere {
 
 // The prediction chart as a control of the window.
 class ChartControl : public WidgetControl {
@@ -41,7 +44,7 @@ struct CommonDialog {
   int Color = 0;
 };
 
-class Form1 : public Form, public solunar::SolunarDisplay {
+class Form1 : public Form {
 public:
   Form1();
   ~Form1() override;
@@ -249,8 +252,11 @@ public:
 
   // --------------------------------------------------------------------------------------
   // Prediction chart
-  // The number of chart days the date routines use.
+  // The number of chart days the date routines use, and the range the chart offers.
   int graphday = 0;
+  static constexpr int fewestChartDays = 2;
+  static constexpr int mostChartDays = 60;
+  static constexpr int defaultChartDays = 15;
   // The chart's backdrop colour as upper-case hexadecimal digits without leading zeros.
   QString ahha;
 
@@ -380,9 +386,6 @@ public:
   void Frame5_Click(int Index);
   void Frame6_Click();
   void wireLoadAndExit();
-  // A stored switch or whole number; a text that does not convert gives the default.
-  static bool storedSwitch(const QString &text, bool defaultValue);
-  static int storedWhole(const QString &text, int defaultValue);
 
   // --------------------------------------------------------------------------------------
   // Full refresh
@@ -429,24 +432,36 @@ public:
   void computeShownDay();
 
   // --------------------------------------------------------------------------------------
-  // Saved locations
+  // Saved locations (form1_locations.cpp)
+  // A location was chosen in the list: its stored values fill the panel's boxes.
+  void Combo3_Click();
+  // "Save": lists a new name and stores the seven boxes as they stand under the name.
+  void Command8_Click();
+  // "Delete": removes the name's values and, for a name chosen from the list, the name.
+  void Command9_Click();
+  void wireLocations();
 
   // --------------------------------------------------------------------------------------
-  // Menu commands
+  // Menu commands (form1_menus.cpp)
+  void mnuhelptopics_Click();
+  void mnuregional_Click();
+  void mnurevmoon_Click();
+  void mnuabout_Click();
+  void wireMenuCommands();
+
+  // --------------------------------------------------------------------------------------
+  // Calendar printing (form1_print.cpp)
+  // Opens the print dialog, or brings it to the front with what the user changed in it.
+  void mnuprintcal_Click();
+  void wirePrinting();
 
   // --------------------------------------------------------------------------------------
   // Solunar display
-  // The calculations write the window's boxes through these (roles in solunar/display.h).
-  void setText(solunar::DisplayRole role, const std::string &text) override;
-  std::string text(solunar::DisplayRole role) const override;
-  void setVisible(solunar::DisplayRole role, bool visible) override;
-  void setPosition(solunar::DisplayRole role, double twips) override;
-  double hscale() const override;
+  // The calculations write the window's boxes through this table (roles in
+  // solunar/display.h); the window hands it to the program's solunar state.
+  solunar::SolunarDisplay &display() { return display_; }
   // The journal window receives the journal-mode caption while it is open; null for none.
-  void setJournalDisplay(solunar::SolunarDisplay *journal) { journalDisplay_ = journal; }
-
-  // Hides QWidget::setVisible, which the display interface's overload would otherwise hide.
-  using Form::setVisible;
+  void setJournalDisplay(solunar::SolunarDisplay *journal);
 
 private:
   // Creation of every control's design values and positions (form1_layout.cpp).
@@ -464,9 +479,13 @@ private:
   void wireChart();
   void wireDateOrder();
 
-  Control *controlForRole(solunar::DisplayRole role) const;
+  // Lists the control behind each display role (form1_display.cpp).
+  void routeDisplay();
 
-  solunar::SolunarDisplay *journalDisplay_ = nullptr;
+  // Its scale factor is the module's hscale.
+  DisplayRouting display_;
   // Set while a month the user chose moves the focus on from the month list.
   bool choosingMonth_ = false;
 };
+
+} // namespace quillmere

@@ -11,20 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quillmere {
+
 using solunar::CivilDate;
 using solunar::Date;
 
 namespace {
-
-constexpr int fewestChartDays = 2;
-constexpr int mostChartDays = 60;
-constexpr int defaultChartDays = 15;
-
-// The whole number of chart days a count asks for, held to what the chart offers.
-int chartDaysFor(double count) {
-  const double held = std::clamp(count, double(fewestChartDays), double(mostChartDays));
-  return static_cast<int>(std::lround(held));
-}
 
 // A day as the chart and its selected-date box write it, without leading zeros.
 QString dayAndMonth(const CivilDate &day, bool monthfirst) {
@@ -105,7 +97,7 @@ void Form1::graph() {
 
   // A count typed but not confirmed reaches here as typed (through datrep): the chart
   // shows whole days within its range, and the box says how many.
-  const int rows = chartDaysFor(count);
+  const int rows = heldCount(count, fewestChartDays, mostChartDays);
   const QString rowsText = QString::number(rows);
   if (Text11(0).Text() != rowsText) Text11(0).setText(rowsText);
 
@@ -145,7 +137,7 @@ void Form1::checkGraphDays() {
 }
 
 void Form1::Text11_KeyPress(int, int &KeyAscii) {
-  if (KeyAscii == KeyCode::Return) checkGraphDays();
+  if (KeyAscii == KeyCodes::Return) checkGraphDays();
 }
 
 void Form1::Text11_LostFocus(int) {
@@ -220,3 +212,5 @@ void Form1::MSChart1_LostFocus(int) {
   Text18.setVisible(false);
   Text3.setVisible(false);
 }
+
+} // namespace quillmere

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 using solunar::Date;
 
 namespace {
@@ -203,15 +205,15 @@ void Form1::UpDown1_Change() {
 }
 
 void Form1::Text1_KeyDown(int &KeyCode, int) {
-  if (KeyCode != KeyCode::Up && KeyCode != KeyCode::Down) return;
-  const double step = KeyCode == KeyCode::Up ? 1 : -1;
+  if (KeyCode != KeyCodes::Up && KeyCode != KeyCodes::Down) return;
+  const double step = KeyCode == KeyCodes::Up ? 1 : -1;
   Text1.setText(QString::number(leadingNumber(Text1.Text()) + step, 'g', 15));
   datechanged();
   showDistance();
 }
 
 void Form1::Text1_KeyPress(int &KeyAscii) {
-  if (KeyAscii != KeyCode::Return) return;
+  if (KeyAscii != KeyCodes::Return) return;
   UpDown1.SetFocus();
   datechanged();
   showDistance();
@@ -301,3 +303,5 @@ void Form1::MSChart1_PointActivated(int, int, int, int, int &) {
   datechanged();
   showDistance();
 }
+
+} // namespace quillmere

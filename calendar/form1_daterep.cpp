@@ -4,6 +4,8 @@
 #include "calendar/main_module.h"
 #include "platform/settings_keys.h"
 
+namespace quillmere {
+
 namespace {
 
 // Left edges within the date frame at the design size, in twips.
@@ -55,3 +57,5 @@ void Form1::restoreDateOrder() {
   datrep();
   starty = false;
 }
+
+} // namespace quillmere

@@ -14,18 +14,15 @@
 #include "calendar/form1.h"
 
 #include "calendar/main_module.h"
+#include "controls/window_design.h"
 #include "platform/icons.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace {
+namespace quillmere {
 
-// Colours of the prediction scale, blue-green-red.
-constexpr int excellentColor = 12582912;
-constexpr int goodColor = 65280;
-constexpr int fairColor = 8454143;
-constexpr int poorColor = 16777215;
+namespace {
 
 // The gauge: the line starts right of the Earth and runs through the frame's middle; its
 // scale spans the marker's centre from the nearest to the farthest distance (P 1700 to
@@ -43,23 +40,15 @@ constexpr double leftColumnWidth = 3600;
 constexpr double rightColumn = 3705;
 constexpr double rightColumnWidth = 5670;
 
-constexpr double boxHeight = 315;
-constexpr double labelHeight = 210;
+using WindowDesign::boxHeight;
+using WindowDesign::caption;
+using WindowDesign::labelHeight;
+using WindowDesign::valueBox;
+
 constexpr double spinnerWidth = 255;
 
 void place(Control &control, double left, double top, double width, double height) {
   control.Move(left, top, width, height);
-}
-
-void caption(Label &label, const QString &text, TextAlign align = TextAlign::Left) {
-  label.setCaption(text);
-  label.setAlignment(align);
-}
-
-// A read-only box whose text is centred, as every value box of the window is.
-void valueBox(TextBox &box) {
-  box.setLocked(true);
-  box.setAlignment(TextAlign::Center);
 }
 
 void spinner(UpDown &updown, TextBox *buddy, int min, int max, int value) {
@@ -72,13 +61,10 @@ void spinner(UpDown &updown, TextBox *buddy, int min, int max, int value) {
 
 } // namespace
 
-Form1::Form1() : Form(QStringLiteral("Form1")) {
+Form1::Form1() : Form(QStringLiteral("Form1")), display_([] { return mainModule().hscale; }) {
   setCaption(QStringLiteral("Quillmere"));
   setIcon(pictureIcon(NamedPicture::QuillmereApp));
-  // The layout is drawn for a 7.5 point text; the desktop's larger default would clip it.
-  QFont small = font();
-  small.setPointSizeF(7.5);
-  setFont(small);
+  WindowDesign::useDesignFont(*this);
 
   layoutDate();
   layoutSunAndMoon();
@@ -89,7 +75,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
   layoutMenus();
   setClientSize(designClientWidth, designClientHeight);
 
-  mainModule().state.setDisplay(this);
+  routeDisplay();
 
   wireChart();
   wireDateOrder();
@@ -98,11 +84,14 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
   wireTimeZone();
   wireSettingsPanel();
   wireToolTips();
+  wireLocations();
+  wireMenuCommands();
+  wirePrinting();
 }
 
 Form1::~Form1() {
   MainModule &module = mainModule();
-  if (&module.state.display() == this) module.state.setDisplay(nullptr);
+  if (&module.state.display() == &display_) module.state.setDisplay(nullptr);
 }
 
 void Form1::layoutDate() {
@@ -255,26 +244,9 @@ void Form1::layoutPrediction() {
   place(Picture2, 2640, 300, 660, 660);
   place(Image5, 45, 45, 540, 540);
   Image5.setPicture(pictureIcon(NamedPicture::Fish));
-  struct LegendEntry {
-    PictureBox &swatch;
-    Label &label;
-    const char *word;
-    int color;
-  };
-  const LegendEntry legend[] = {
-      {Picture4, Label5(0), "Excellent", excellentColor},
-      {Picture5, Label6(0), "Good", goodColor},
-      {Picture6, Label7(0), "Fair", fairColor},
-      {Picture7, Label8, "Poor", poorColor},
-  };
-  double top = 1080;
-  for (const LegendEntry &entry : legend) {
-    place(entry.swatch, 2340, top, 210, 210);
-    entry.swatch.setBackColor(entry.color);
-    caption(entry.label, QString::fromLatin1(entry.word));
-    place(entry.label, 2610, top, 900, labelHeight);
-    top += 225;
-  }
+  WindowDesign::layOutPredictionLegend(
+      {{{Picture4, Label5(0)}, {Picture5, Label6(0)}, {Picture6, Label7(0)}, {Picture7, Label8}}},
+      2280, 2520, 1050);
 }
 
 void Form1::layoutChartPlace() {
@@ -442,3 +414,5 @@ void Form1::layoutSettingsPanel() {
 void Form1::layoutMenus() {
   mnutextip.setChecked(true);
 }
+
+} // namespace quillmere

@@ -9,25 +9,14 @@
 
 #include <array>
 
+namespace quillmere {
+
 namespace {
 
 constexpr int defaultChartColor = 12615680;
 constexpr int defaultChartType = ChartWidget::Bar2d;
 
 } // namespace
-
-bool Form1::storedSwitch(const QString &text, bool defaultValue) {
-  const QString word = text.trimmed();
-  if (word.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
-  if (word.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
-  return defaultValue;
-}
-
-int Form1::storedWhole(const QString &text, int defaultValue) {
-  bool ok = false;
-  const int number = text.trimmed().toInt(&ok);
-  return ok ? number : defaultValue;
-}
 
 void Form1::wireLoadAndExit() {
   Command3.onClick = [this] { Command3_Click(); };
@@ -75,13 +64,11 @@ void Form1::Form_Load() {
   mnutextip.setChecked(
       storedSwitch(store.GetSetting(SharedSettings, SettingKeys::textipshow, true), true));
 
-  const int winstate = storedWhole(store.GetSetting(MainSettings, SettingKeys::winstate, 0), 0);
-  setWindowState(winstate >= 0 && winstate <= 2 ? winstate : 0);
+  setWindowState(storedChoice(store.GetSetting(MainSettings, SettingKeys::winstate, 0), 0, 2, 0));
 
-  int color =
-      storedWhole(store.GetSetting(MainSettings, SettingKeys::Chartcolor, defaultChartColor),
-                  defaultChartColor);
-  if (color < 0 || color > 0xFFFFFF) color = defaultChartColor;
+  const int color =
+      storedChoice(store.GetSetting(MainSettings, SettingKeys::Chartcolor, defaultChartColor), 0,
+                   0xFFFFFF, defaultChartColor);
   ahha = QString::number(color, 16).toUpper();
   convertrgb();
 
@@ -138,3 +125,5 @@ void Form1::Frame5_Click(int) {
 void Form1::Frame6_Click() {
   UpDown1.SetFocus();
 }
+
+} // namespace quillmere

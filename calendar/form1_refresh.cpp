@@ -10,24 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int defaultChartDays = 15;
-constexpr int fewestChartDays = 2;
-constexpr int mostChartDays = 60;
-
-// The stored number of chart days as a whole count the chart can show. The box may have
-// been stored as typed (a fraction, or a number the check never saw); a text that is no
-// number at all takes the default.
-int storedChartDays(const QString &text) {
-  bool ok = false;
-  const double days = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(days)) return defaultChartDays;
-  return static_cast<int>(
-      std::lround(std::clamp(days, double(fewestChartDays), double(mostChartDays))));
-}
-
-} // namespace
+namespace quillmere {
 
 void Form1::Form_Activate() {
   Activateform();
@@ -49,21 +32,10 @@ void Form1::Activateform() {
   state.moonorth =
       storedSwitch(store.GetSetting(SharedSettings, SettingKeys::moonorth, true), true);
 
-  const auto stored = [&](const char *key, const SettingValue &fallback) {
-    return store.GetSetting(SharedSettings, QString::fromLatin1(key), fallback);
-  };
-  solunar::ObserverPlace &place = state.place;
-  place.latitude = leadingNumber(stored(SettingKeys::latdeg, 0)) +
-                   leadingNumber(stored(SettingKeys::latmin, 0)) / 60;
-  if (stored(SettingKeys::NorS, "N") == QLatin1String("S")) place.latitude = -place.latitude;
-  place.longitude = leadingNumber(stored(SettingKeys::londeg, 0)) +
-                    leadingNumber(stored(SettingKeys::lonmin, 0)) / 60;
-  if (stored(SettingKeys::WorE, "W") == QLatin1String("W")) place.longitude = -place.longitude;
-  place.Gmt = leadingNumber(stored(SettingKeys::gmt, 13));
-  place.GMTvar = -place.Gmt;
+  state.place = storedPlace(store);
 
-  graphday =
-      storedChartDays(store.GetSetting(MainSettings, SettingKeys::graphday, defaultChartDays));
+  graphday = storedCount(store.GetSetting(MainSettings, SettingKeys::graphday, defaultChartDays),
+                         fewestChartDays, mostChartDays, defaultChartDays);
   Text11(0).setText(QString::number(graphday));
   chart().setRowCount(graphday);
 
@@ -99,3 +71,5 @@ void Form1::Activateform() {
   startflag = false;
   errorflag = false;
 }
+
+} // namespace quillmere

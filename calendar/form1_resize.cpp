@@ -3,6 +3,8 @@
 
 #include "calendar/main_module.h"
 
+namespace quillmere {
+
 namespace {
 // Where the gauge line starts at the design size, right of the Earth picture.
 constexpr double gaugeLineStart = 705;
@@ -39,3 +41,5 @@ void Form1::CResize_ResizeError(std::int32_t &, QString &) {
   mainModule().messages().show(QStringLiteral("Resize Error"), MessageIcon::None,
                                MessageButtons::Ok);
 }
+
+} // namespace quillmere

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <optional>
 
+namespace quillmere {
+
 namespace {
 
 namespace Key = SettingKeys;
@@ -46,12 +48,6 @@ std::optional<double> wholeNumber(const QString &text) {
   const double number = text.trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(number)) return std::nullopt;
   return number;
-}
-
-// A stored whole number from `lowest` to `highest`; anything else counts as the default.
-int storedChoice(const QString &text, int lowest, int highest, int fallback) {
-  const int number = Form1::storedWhole(text, fallback);
-  return number >= lowest && number <= highest ? number : fallback;
 }
 
 } // namespace
@@ -332,3 +328,5 @@ void Form1::UpDown10_Change() {
 void Form1::UpDown5_Change() {
   toggleLetter(Text13, UpDown5, QStringLiteral("W"), QStringLiteral("E"));
 }
+
+} // namespace quillmere

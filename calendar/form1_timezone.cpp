@@ -6,6 +6,8 @@
 #include "calendar/main_module.h"
 #include "platform/time_zone.h"
 
+namespace quillmere {
+
 namespace {
 
 // The panel's range of offsets, in hours.
@@ -75,7 +77,7 @@ void Form1::UpDown11_DownClick() {
 }
 
 void Form1::Text17_KeyPress(int &KeyAscii) {
-  if (KeyAscii != KeyCode::Return) return;
+  if (KeyAscii != KeyCodes::Return) return;
   value = numberText(leadingNumber(Text17.Text()));
   gmtadj();
   UpDown11.SetFocus();
@@ -87,3 +89,5 @@ void Form1::Check3_Click() {
   Text16.setText(zonename);
   Text17.setText(numberText(zoneoffsethours));
 }
+
+} // namespace quillmere

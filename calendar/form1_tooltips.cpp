@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace quillmere {
+
 namespace {
 
 const QString predictionTipPrefix = QStringLiteral("Displayed date fishing prediction : ");
@@ -94,3 +96,5 @@ void Form1::mnutextip_Click() {
 void Form1::predictionTip() {
   if (mnutextip.Checked()) Image5.setToolTipText(predictionTipText());
 }
+
+} // namespace quillmere

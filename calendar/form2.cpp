@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+namespace quillmere {
+
 namespace {
 
 // The welcome's sentences. Each paragraph begins on a line of its own.
@@ -136,3 +138,5 @@ void Form2::continueStart() {
 void Form2::Form_QueryUnload(int &, int) {
   if (!continuing_) runHandler(onAbandon);
 }
+
+} // namespace quillmere

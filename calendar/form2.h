@@ -5,12 +5,14 @@
 // been pressed once. On every later start it closes while it loads and is never seen.
 #pragma once
 
-#include "platform/controls_buttons.h"
-#include "platform/controls_containers.h"
-#include "platform/controls_text.h"
-#include "platform/form.h"
+#include "controls/controls_buttons.h"
+#include "controls/controls_containers.h"
+#include "controls/controls_text.h"
+#include "controls/form.h"
 
 #include <functional>
+
+namespace quillmere {
 
 class Form2 : public Form {
 public:
@@ -50,3 +52,5 @@ private:
   bool firstStart_ = false;
   bool continuing_ = false;
 };
+
+} // namespace quillmere

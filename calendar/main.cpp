@@ -1,6 +1,7 @@
 // Quillmere2: the solunar fishing calendar.
 #include "calendar/main_module.h"
 #include "calendar/program_start.h"
+#include "controls/printer_model.h"
 #include "platform/icons.h"
 #include "platform/platform_services.h"
 
@@ -14,9 +15,11 @@ int main(int argc, char **argv) {
   // The computer's own services, chosen here once for the whole program.
   SystemPlatform platform(MainProgramTitle);
   QtColorPicker colorPicker;
-  startMainModule(platform.services(), &colorPicker);
+  quillmere::startMainModule(platform.services(), &colorPicker);
+  SystemPrintDestination printDestination;
+  quillmere::mainModule().printDestination = &printDestination;
 
-  ProgramStart start([] { QCoreApplication::exit(0); });
+  quillmere::ProgramStart start([] { QCoreApplication::exit(0); });
   start.begin();
   return app.exec();
 }

@@ -5,36 +5,14 @@
 #pragma once
 
 #include "calendar/resizer.h"
+#include "controls/color_picker.h"
 #include "platform/platform_services.h"
+#include "platform/stored_values.h"
 #include "solunar/state.h"
 
-#include <optional>
+class PrintDestination;
 
-// The colour picker of the chart's "&Background Color".
-class ColorPicker {
-public:
-  virtual ~ColorPicker() = default;
-  // Shows the picker, fully expanded, with `initialBgr` (a blue-green-red value)
-  // preselected. The chosen blue-green-red value, or nothing when the user cancelled.
-  virtual std::optional<int> pickColor(int initialBgr) = 0;
-};
-
-// The desktop's colour dialog.
-class QtColorPicker : public ColorPicker {
-public:
-  std::optional<int> pickColor(int initialBgr) override;
-};
-
-// Records each request and answers with `answer` (nothing: cancelled).
-class RecordingColorPicker : public ColorPicker {
-public:
-  std::optional<int> pickColor(int initialBgr) override {
-    offered.push_back(initialBgr);
-    return answer;
-  }
-  std::optional<int> answer;
-  std::vector<int> offered;
-};
+namespace quillmere {
 
 struct MainModule : ResizerShared {
   // The program's one solunar state, shared by the main window, printing and the journal.
@@ -46,6 +24,8 @@ struct MainModule : ResizerShared {
   // ---- Services ----
   PlatformServices services;
   ColorPicker *colorPicker = nullptr;
+  // Where "&Print" of the print dialog sends its page; none: nothing can be printed.
+  PrintDestination *printDestination = nullptr;
 
   SettingsStore &settings() const { return *services.settings; }
   MessageBoxService &messages() const { return *services.messages; }
@@ -53,15 +33,13 @@ struct MainModule : ResizerShared {
   ColorPicker &colors() const { return *colorPicker; }
 };
 
-// The number a text begins with: leading blanks skipped, an optional sign, decimal digits
-// with "." as the decimal point; 0 when the text does not begin with a number. This is how
-// the window reads the numeric value of a box ("12abc" is 12, "abc" 0, " -3.5" -3.5).
-double leadingNumber(const QString &text);
-
 // The module of the running program.
 MainModule &mainModule();
 
 // Starts the module afresh with these services: a new solunar state with the regional AM
-// and PM symbols, and every shared value back to its start. The program calls it once at
-// its start; each test calls it before it builds a window.
+// and PM symbols, every shared value back to its start and none of the program's windows
+// (calendar/windows.h) left. The program calls it once at its start; each test calls it
+// before it builds a window.
 void startMainModule(const PlatformServices &services, ColorPicker *colorPicker);
+
+} // namespace quillmere

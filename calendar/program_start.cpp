@@ -3,21 +3,36 @@
 #include "calendar/form1.h"
 #include "calendar/form2.h"
 #include "calendar/main_module.h"
+#include "calendar/windows.h"
 #include "platform/settings_keys.h"
+
+namespace quillmere {
 
 ProgramStart::ProgramStart(std::function<void()> endProgram) : endProgram_(std::move(endProgram)) {}
 
-ProgramStart::~ProgramStart() = default;
+ProgramStart::~ProgramStart() {
+  windows().closeAll();
+}
+
+Form2 *ProgramStart::welcome() const {
+  return windows().findWelcome();
+}
+
+Form1 *ProgramStart::mainWindow() const {
+  return windows().findMainWindow();
+}
 
 void ProgramStart::begin() {
-  welcome_ = std::make_unique<Form2>();
-  welcome_->onContinue = [this] { openMainWindow(); };
+  // A run starts with none of the program's windows.
+  windows().closeAll();
+  Form2 &welcome = windows().welcome();
+  welcome.onContinue = [this] { openMainWindow(); };
   // Closing the welcome by its frame on the first start ends the program; no folder is
   // stored, so the next start shows the welcome again.
-  welcome_->onAbandon = [this] {
+  welcome.onAbandon = [this] {
     if (endProgram_) endProgram_();
   };
-  welcome_->Show();
+  welcome.Show();
 }
 
 void ProgramStart::openMainWindow() {
@@ -25,7 +40,9 @@ void ProgramStart::openMainWindow() {
   // Stored at every start, so a program folder that was moved is found again.
   module.settings().SaveSetting(SharedSettings, SettingKeys::quillpath,
                                 module.services.program.folder);
-  main_ = std::make_unique<Form1>();
-  main_->endProgram = endProgram_;
-  main_->Show();
+  Form1 &main = windows().mainWindow();
+  main.endProgram = endProgram_;
+  main.Show();
 }
+
+} // namespace quillmere

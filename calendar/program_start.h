@@ -7,7 +7,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+
+namespace quillmere {
 
 class Form1;
 class Form2;
@@ -16,6 +17,7 @@ class ProgramStart {
 public:
   // `endProgram` ends the program: the program stops its event loop, tests record it.
   explicit ProgramStart(std::function<void()> endProgram);
+  // The run is over: every window of the program closes.
   ~ProgramStart();
   ProgramStart(const ProgramStart &) = delete;
   ProgramStart &operator=(const ProgramStart &) = delete;
@@ -24,15 +26,15 @@ public:
   void begin();
 
   // The welcome window; it exists once per run and stays closed after the start.
-  Form2 *welcome() const { return welcome_.get(); }
-  // The main window once the start has opened it, null before.
-  Form1 *mainWindow() const { return main_.get(); }
+  Form2 *welcome() const;
+  // The main window once the start has opened it, null before. It is kept after it closes
+  // by its frame, so that windows still open can read it.
+  Form1 *mainWindow() const;
 
 private:
   void openMainWindow();
 
   std::function<void()> endProgram_;
-  std::unique_ptr<Form2> welcome_;
-  // Kept after the window closes by its frame, so that windows still open can read it.
-  std::unique_ptr<Form1> main_;
 };
+
+} // namespace quillmere

@@ -1,8 +1,10 @@
 #include "calendar/resizer.h"
 
-#include "platform/form.h"
+#include "controls/form.h"
 
 #include <cmath>
+
+namespace quillmere {
 
 namespace {
 
@@ -188,3 +190,5 @@ bool FormResizeView::setControlMetric(int index, Metric metric, double twips) {
   }
   return false;
 }
+
+} // namespace quillmere

@@ -14,6 +14,10 @@
 #include <memory>
 #include <optional>
 
+class Form;
+
+namespace quillmere {
+
 // The values that every Resizer of the main program shares. The main module holds the
 // one instance; a test may hand a Resizer its own.
 struct ResizerShared {
@@ -127,8 +131,6 @@ private:
   bool recorded = false;
 };
 
-class Form;
-
 // A window of the control layer as its Resizer sees it: its controls in creation order,
 // twips in and out. Lines have no geometry and are passed over; a drop-down list refuses
 // a new height.
@@ -153,3 +155,5 @@ private:
 // Whether a control name counts as a single-line text box, whose height the Resizer
 // neither records nor changes.
 bool keepsTextHeight(const QString &name);
+
+} // namespace quillmere

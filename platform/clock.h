@@ -21,14 +21,3 @@ class SystemClock : public Clock {
 public:
   QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
-
-// A clock that stands still at the moment it is given until it is set again.
-class FixedClock : public Clock {
-public:
-  explicit FixedClock(QDateTime at) : at_(std::move(at)) {}
-  QDateTime now() const override { return at_; }
-  void set(const QDateTime &at) { at_ = at; }
-
-private:
-  QDateTime at_;
-};

@@ -74,9 +74,3 @@ MessageAnswer QtMessageBoxService::present(const MessageBoxRequest &request) {
     if (answers.contains(answer)) return answer;
   return answers.first();
 }
-
-MessageAnswer RecordingMessageBox::present(const MessageBoxRequest &request) {
-  shown.append(request);
-  if (!scripted.isEmpty()) return scripted.takeFirst();
-  return answersOf(request.buttons).first();
-}

@@ -50,17 +50,3 @@ public:
 protected:
   MessageAnswer present(const MessageBoxRequest &request) override;
 };
-
-// Records every box and answers with the next scripted answer, or with the box's first button
-// when nothing is scripted.
-class RecordingMessageBox : public MessageBoxService {
-public:
-  explicit RecordingMessageBox(QString programTitle = MainProgramTitle)
-      : MessageBoxService(std::move(programTitle)) {}
-
-  QList<MessageBoxRequest> shown;
-  QList<MessageAnswer> scripted;
-
-protected:
-  MessageAnswer present(const MessageBoxRequest &request) override;
-};

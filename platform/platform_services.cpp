@@ -1,36 +1,11 @@
 #include "platform/platform_services.h"
 
-#include <QDir>
-
 SystemPlatform::SystemPlatform(const QString &programTitle)
-    : timeZone_(clock_), messages_(programTitle), help_(messages_),
-      program_(ProgramInfo::running(programTitle)) {}
+    : timeZone_(clock_), messages_(programTitle), help_(messages_, launcher_),
+      program_(ProgramInfo::running(programTitle)) {
+  saveFailures_.watch(settings_);
+}
 
 PlatformServices SystemPlatform::services() {
-  return {&settings_, &messages_, &help_, &launcher_, &clock_, &timeZone_, program_};
-}
-
-namespace {
-
-TimeZoneInformation tenHoursEast() {
-  TimeZoneInformation info;
-  info.Bias = -600;
-  info.StandardName = QStringLiteral("AUS Eastern Standard Time");
-  info.DaylightName = QStringLiteral("AUS Eastern Daylight Time");
-  info.DaylightBias = -60;
-  return info;
-}
-
-} // namespace
-
-TestPlatform::TestPlatform(const QString &programTitle, const QDateTime &now)
-    : settings(folder.filePath(QStringLiteral("config/settings.ini"))), clock(now),
-      timeZone(TimeZoneStandard, tenHoursEast()),
-      messages(programTitle), program{folder.filePath(QStringLiteral("program")), programTitle, 2,
-                                      0, 0} {
-  QDir().mkpath(program.folder);
-}
-
-PlatformServices TestPlatform::services() {
-  return {&settings, &messages, &help, &launcher, &clock, &timeZone, program};
+  return {&settings_, &messages_, &help_, &launcher_, &clock_, &timeZone_, program_, &notifyArea_};
 }

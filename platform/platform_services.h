@@ -1,16 +1,17 @@
 // The services through which the programs reach the outside world, chosen at one place: the
-// real ones for the programs, recorders and a fixed clock for tests.
+// real ones for the programs here; recorders and a fixed clock for tests in the test support
+// library (tests/support/test_platform.h).
 #pragma once
 
 #include "platform/clock.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
+#include "platform/notify_area.h"
 #include "platform/program_info.h"
 #include "platform/run_command.h"
+#include "platform/save_failure_notice.h"
 #include "platform/settings_store.h"
 #include "platform/time_zone.h"
-
-#include <QTemporaryDir>
 
 struct PlatformServices {
   SettingsStore *settings = nullptr;
@@ -20,6 +21,7 @@ struct PlatformServices {
   const Clock *clock = nullptr;
   const TimeZoneSource *timeZone = nullptr;
   ProgramInfo program;
+  NotifyArea *notifyArea = nullptr;
 };
 
 // The computer's own services for the running program with this title.
@@ -35,28 +37,9 @@ private:
   SystemClock clock_;
   SystemTimeZone timeZone_;
   QtMessageBoxService messages_;
-  DesktopHelpService help_;
+  SaveFailureNotice saveFailures_{messages_};
   QtProcessLauncher launcher_;
+  DesktopHelpService help_;
   ProgramInfo program_;
-};
-
-// Services for tests: the store in a fresh temporary folder (config/settings.ini), a program
-// folder beside it (program/), recorders for boxes, help and program starts, a clock standing
-// at the given moment and a zone ten hours east of Greenwich in standard time.
-class TestPlatform {
-public:
-  explicit TestPlatform(const QString &programTitle = MainProgramTitle,
-                        const QDateTime &now = QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
-  TestPlatform(const TestPlatform &) = delete;
-  TestPlatform &operator=(const TestPlatform &) = delete;
-  PlatformServices services();
-
-  QTemporaryDir folder;
-  SettingsStore settings;
-  FixedClock clock;
-  FixedTimeZone timeZone;
-  RecordingMessageBox messages;
-  RecordingHelpService help;
-  RecordingProcessLauncher launcher;
-  ProgramInfo program;
+  QtNotifyArea notifyArea_;
 };

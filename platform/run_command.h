@@ -3,8 +3,6 @@
 // like are plain characters of an argument.
 #pragma once
 
-#include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,30 +22,6 @@ public:
   bool startDetached(const QString &program, const QStringList &arguments) override;
   QString findProgram(const QString &name) const override;
   QStringList desktopNames() const override;
-};
-
-// Records the starts instead of making them; `installed` and `desktops` stand for the
-// computer's programs and desktop.
-class RecordingProcessLauncher : public ProcessLauncher {
-public:
-  struct Start {
-    QString program;
-    QStringList arguments;
-    bool operator==(const Start &) const = default;
-  };
-  QList<Start> started;
-  QSet<QString> installed;
-  QStringList desktops;
-  bool startSucceeds = true;
-
-  bool startDetached(const QString &program, const QStringList &arguments) override {
-    started.append({program, arguments});
-    return startSucceeds;
-  }
-  QString findProgram(const QString &name) const override {
-    return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
-  }
-  QStringList desktopNames() const override { return desktops; }
 };
 
 // Splits a command line at blanks and tabs. Double quotes group blanks into one argument and

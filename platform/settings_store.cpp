@@ -1,181 +1,56 @@
 #include "platform/settings_store.h"
 
+#include "platform/file_lock.h"
+#include "platform/safe_file.h"
+#include "platform/settings_text.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
 
 using Section = SettingsStore::Section;
 
-// A file larger than this is no settings file of ours; it is treated as damaged rather than
-// read into memory.
-constexpr qint64 maxFileSize = 4 * 1024 * 1024;
-// A write holds the lock for milliseconds; a lock older than this belongs to a program that
-// hung or died without cleaning up.
-constexpr int staleLockMs = 10000;
-constexpr int lockWaitMs = 12000;
+// A write holds the lock for milliseconds, and waiting writers take it in turn; a lock held
+// this long belongs to a program that hangs, and the write gives up rather than hang with it.
+constexpr std::chrono::milliseconds lockWait{10000};
 // File times have a coarse grain (a few milliseconds on common file systems), so a file
 // changed this recently may change again without its time moving; such a file is re-read.
 constexpr qint64 settleNs = 2'000'000'000;
 
-const QString headerComment =
-    QStringLiteral("; Settings of Quillmere2 and Quillwatch. Both programs rewrite this file.");
-
 QStringList levelsOf(const QString &section) {
   return section.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-}
-
-bool isControl(QChar c) {
-  return c.unicode() < 0x20 || c.unicode() == 0x7f;
-}
-
-// Names and values keep every character as it is, except the few that would change how a
-// line reads back; those are written as %XX.
-enum class Field { Header, Key, Value };
-
-bool needsEscape(QChar c, Field field) {
-  if (c == QLatin1Char('%') || isControl(c)) return true;
-  switch (field) {
-  case Field::Header:
-    return c == QLatin1Char('\\') || c == QLatin1Char('[') || c == QLatin1Char(']');
-  case Field::Key:
-    return c == QLatin1Char('=') || c == QLatin1Char('[') || c == QLatin1Char(';') ||
-           c == QLatin1Char('#');
-  case Field::Value:
-    return false;
-  }
-  return false;
-}
-
-QString escaped(const QString &text, Field field) {
-  QString out;
-  out.reserve(text.size());
-  for (QChar c : text) {
-    if (needsEscape(c, field))
-      out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-    else
-      out += c;
-  }
-  return out;
-}
-
-int hexDigit(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= u'0' && u <= u'9') return u - u'0';
-  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-  return -1;
-}
-
-bool unescaped(QStringView text, QString &out) {
-  out.clear();
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] != QLatin1Char('%')) {
-      out += text[i];
-      continue;
-    }
-    if (i + 2 >= text.size()) return false;
-    const int high = hexDigit(text[i + 1]);
-    const int low = hexDigit(text[i + 2]);
-    if (high < 0 || low < 0) return false;
-    out += QChar(static_cast<char16_t>(high * 16 + low));
-    i += 2;
-  }
-  return true;
 }
 
 bool startsWith(const QStringList &levels, const QStringList &prefix) {
   return levels.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), levels.begin());
 }
 
-// Works on a const list for readers and on a changeable one for writers.
-template <typename Sections>
-auto findSection(Sections &sections, const QString &application, const QStringList &levels)
-    -> decltype(&*sections.begin()) {
-  for (auto &s : sections)
-    if (s.application == application && s.levels == levels) return &s;
+const QString *valueIn(const QList<Section> &sections, const QString &application,
+                       const QStringList &levels, const QString &key) {
+  if (const Section *s = findSettingsSection(sections, application, levels))
+    for (const auto &[name, value] : s->values)
+      if (name == key) return &value;
   return nullptr;
 }
 
-std::pair<QString, QString> *findKey(Section &section, const QString &key) {
-  for (auto &entry : section.values)
-    if (entry.first == key) return &entry;
-  return nullptr;
-}
-
-QByteArray serialised(const QList<Section> &sections) {
-  QString text = headerComment + QLatin1Char('\n');
-  for (const Section &s : sections) {
-    text += QLatin1String("\n[") + escaped(s.application, Field::Header);
-    for (const QString &level : s.levels)
-      text += QLatin1Char('\\') + escaped(level, Field::Header);
-    text += QLatin1String("]\n");
-    for (const auto &[key, value] : s.values)
-      text += escaped(key, Field::Key) + QLatin1Char('=') + escaped(value, Field::Value) +
-              QLatin1Char('\n');
+void putValue(QList<Section> &sections, const QString &application, const QStringList &levels,
+              const QString &key, const QString &value) {
+  Section *s = findSettingsSection(sections, application, levels);
+  if (!s) {
+    sections.append(Section{application, levels, {}});
+    s = &sections.last();
   }
-  return text.toUtf8();
-}
-
-// Reads the file's text into sections. False for anything we would not have written: bytes
-// that are not UTF-8, a NUL, a key outside any section, a line that is neither a section, a
-// key, a comment nor blank, a broken %XX.
-bool parsed(const QByteArray &bytes, QList<Section> &sections) {
-  sections.clear();
-  if (bytes.contains('\0')) return false;
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(bytes);
-  if (decoder.hasError()) return false;
-  if (text.startsWith(QChar(0xfeff))) text.remove(0, 1);
-
-  Section *current = nullptr;
-  QString name;
-  QString value;
-  for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    const QStringView trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) ||
-        trimmed.startsWith(QLatin1Char('#')))
-      continue;
-    if (line.startsWith(QLatin1Char('['))) {
-      if (!line.endsWith(QLatin1Char(']'))) return false;
-      const QList<QStringView> parts = line.sliced(1, line.size() - 2).split(QLatin1Char('\\'));
-      QString application;
-      QStringList levels;
-      for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (!unescaped(parts[i], name)) return false;
-        if (i == 0)
-          application = name;
-        else if (!name.isEmpty())
-          levels.append(name);
-      }
-      current = findSection(sections, application, levels);
-      if (!current) {
-        sections.append(Section{application, levels, {}});
-        current = &sections.last();
-      }
-      continue;
-    }
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0 || !current) return false;
-    if (!unescaped(line.first(equals), name) || !unescaped(line.sliced(equals + 1), value))
-      return false;
-    if (auto *entry = findKey(*current, name))
-      entry->second = value;
-    else
-      current->values.append({name, value});
-  }
-  return true;
+  if (auto *entry = findSettingsKey(*s, key))
+    entry->second = value;
+  else
+    s->values.append({key, value});
 }
 
 qint64 nanoseconds(const timespec &t) {
@@ -203,9 +78,11 @@ bool SettingsStore::FileStamp::operator==(const FileStamp &other) const {
 SettingsStore::SettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
 
 QString SettingsStore::defaultFilePath() {
-  // GenericConfigLocation is $XDG_CONFIG_HOME, or ~/.config when that is not set.
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Quillmere/settings.ini");
+  QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+  // The base-directory rules ask for a relative path to be ignored like a missing one.
+  if (configHome.isEmpty() || QDir::isRelativePath(configHome))
+    configHome = QDir::homePath() + QStringLiteral("/.config");
+  return configHome + QStringLiteral("/Quillmere/settings.ini");
 }
 
 SettingsStore::FileStamp SettingsStore::stampNow() const {
@@ -223,12 +100,16 @@ SettingsStore::FileStamp SettingsStore::stampNow() const {
 
 SettingsStore::FileState SettingsStore::readFile(QList<Section> &sections) const {
   sections.clear();
-  QFile file(filePath_);
-  if (!file.exists()) return FileState::Missing;
-  if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize) return FileState::Damaged;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return FileState::Damaged;
-  if (!parsed(bytes, sections)) {
+  QByteArray bytes;
+  switch (readRegularFile(filePath_, maxSettingsFileSize, bytes)) {
+  case FileRead::Missing:
+    return FileState::Missing;
+  case FileRead::Refused:
+    return FileState::Damaged;
+  case FileRead::Read:
+    break;
+  }
+  if (!parseSettingsText(bytes, sections)) {
     sections.clear();
     return FileState::Damaged;
   }
@@ -249,75 +130,112 @@ const QList<SettingsStore::Section> &SettingsStore::currentSections() const {
 
 QString SettingsStore::GetSetting(const QString &application, const QString &section,
                                   const QString &key, const SettingValue &defaultValue) const {
-  const QList<Section> &sections = currentSections();
-  if (const Section *s = findSection(sections, application, levelsOf(section)))
-    for (const auto &[name, value] : s->values)
-      if (name == key) return value;
+  const QStringList levels = levelsOf(section);
+  if (const QString *value = valueIn(unsaved_, application, levels, key)) return *value;
+  if (const QString *value = valueIn(currentSections(), application, levels, key)) return *value;
   return defaultValue.text();
 }
 
 bool SettingsStore::SaveSetting(const QString &application, const QString &section,
                                 const QString &key, const SettingValue &text) {
-  const QStringList levels = levelsOf(section);
-  return modify([&](QList<Section> &sections) {
-    Section *s = findSection(sections, application, levels);
-    if (!s) {
-      sections.append(Section{application, levels, {}});
-      s = &sections.last();
+  // A lone half of a UTF-16 pair has no UTF-8 form, so it could never be read back.
+  for (QStringView part : {QStringView(application), QStringView(section), QStringView(key),
+                           QStringView(text.text())})
+    if (!part.isValidUtf16()) {
+      reportFailure(QStringLiteral("The name or the value holds a character that is not text."));
+      return false;
     }
-    if (auto *entry = findKey(*s, key))
-      entry->second = text.text();
-    else
-      s->values.append({key, text.text()});
+  const QStringList levels = levelsOf(section);
+  const Write outcome = modify([&](QList<Section> &sections) {
+    putValue(sections, application, levels, key, text.text());
     return true;
   });
+  // A value the file could not take stays with this program, which goes on with what the
+  // user chose; the next write that succeeds takes it into the file.
+  if (outcome == Write::Failed) putValue(unsaved_, application, levels, key, text.text());
+  return outcome == Write::Saved;
 }
 
 bool SettingsStore::DeleteSetting(const QString &application, const QString &section) {
   const QStringList levels = levelsOf(section);
   return modify([&](QList<Section> &sections) {
-    return sections.removeIf([&](const Section &s) {
-      return s.application == application && startsWith(s.levels, levels);
-    }) > 0;
-  });
+           return sections.removeIf([&](const Section &s) {
+             return s.application == application && startsWith(s.levels, levels);
+           }) > 0;
+         }) == Write::Saved;
 }
 
 bool SettingsStore::DeleteSetting(const QString &application, const QString &section,
                                   const QString &key) {
   const QStringList levels = levelsOf(section);
   return modify([&](QList<Section> &sections) {
-    Section *s = findSection(sections, application, levels);
-    return s && s->values.removeIf([&](const auto &entry) { return entry.first == key; }) > 0;
-  });
+           Section *s = findSettingsSection(sections, application, levels);
+           return s &&
+                  s->values.removeIf([&](const auto &entry) { return entry.first == key; }) > 0;
+         }) == Write::Saved;
 }
 
-bool SettingsStore::keepDamagedFile() const {
+bool SettingsStore::keepDamagedFile(QString &reason) const {
   const QString base = filePath_ + QStringLiteral(".damaged-") +
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
   QString target = base;
   for (int n = 2; QFileInfo::exists(target); ++n)
     target = base + QLatin1Char('-') + QString::number(n);
-  return QFile::rename(filePath_, target);
+  if (::rename(QFile::encodeName(filePath_).constData(), QFile::encodeName(target).constData()) ==
+      0)
+    return true;
+  reason = QStringLiteral("The damaged file cannot be moved aside: %1.").arg(qt_error_string(errno));
+  return false;
 }
 
-bool SettingsStore::modify(const std::function<bool(QList<Section> &)> &change) {
+void SettingsStore::reportFailure(const QString &reason) {
+  if (failureReporter_) failureReporter_(filePath_, reason);
+}
+
+SettingsStore::Write
+SettingsStore::modify(const std::function<bool(QList<Section> &)> &change) {
   cacheValid_ = false;
-  if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return false;
-  QLockFile lock(filePath_ + QStringLiteral(".lock"));
-  lock.setStaleLockTime(staleLockMs);
-  if (!lock.tryLock(lockWaitMs)) return false;
+  QString reason;
+  const Write outcome = write(change, reason);
+  if (outcome == Write::Saved) unsaved_.clear();
+  if (outcome == Write::Failed || outcome == Write::Refused) reportFailure(reason);
+  return outcome;
+}
+
+SettingsStore::Write SettingsStore::write(const std::function<bool(QList<Section> &)> &change,
+                                          QString &reason) {
+  const QString folder = QFileInfo(filePath_).absolutePath();
+  if (!QFileInfo(folder).isDir()) {
+    // No folder, no file, only the values not saved yet: a delete that finds nothing there
+    // has nothing to do and needs no folder made for it.
+    QList<Section> sections = unsaved_;
+    if (!change(sections)) return Write::NothingToChange;
+  }
+  if (!QDir().mkpath(folder)) {
+    reason = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+    return Write::Failed;
+  }
+  FileLock lock(filePath_ + QStringLiteral(".lock"));
+  if (!lock.acquire(lockWait, reason)) return Write::Failed;
+  // Under the lock no other writer is between its new file and the rename, so any new file
+  // still there is a killed writer's.
+  removeLeftoverReplacements(filePath_);
 
   // Under the lock the file is what the other program last wrote; start from that.
   QList<Section> sections;
-  if (readFile(sections) == FileState::Damaged && !keepDamagedFile()) return false;
-  if (!change(sections)) return false;
-
-  QSaveFile file(filePath_);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = serialised(sections);
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
+  const bool damaged = readFile(sections) == FileState::Damaged;
+  for (const Section &s : std::as_const(unsaved_))
+    for (const auto &[key, value] : s.values)
+      putValue(sections, s.application, s.levels, key, value);
+  if (!change(sections)) return Write::NothingToChange;
+  const QByteArray bytes = settingsText(sections);
+  // The reader refuses a larger file, and would then have every value moved aside.
+  if (bytes.size() > maxSettingsFileSize) {
+    reason = QStringLiteral("The settings would take more than the %1 MB a settings file may "
+                            "hold.")
+                 .arg(maxSettingsFileSize / (1024 * 1024));
+    return Write::Refused;
   }
-  return file.commit();
+  if (damaged && !keepDamagedFile(reason)) return Write::Failed;
+  return replaceFile(filePath_, bytes, reason) ? Write::Saved : Write::Failed;
 }

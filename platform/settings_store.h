@@ -5,12 +5,17 @@
 // one) are ignored, so "Settings\Locations\" and "Settings\Locations" are one section.
 //
 // Both programs keep their values in one text file under the user's configuration folder.
-// Every read looks at the file as it is now; every write re-reads the file under a lock and
-// replaces it in one step, so two programs writing at the same moment both keep their
-// values. A file that cannot be understood is never overwritten: readers get their
-// defaults, and the next write moves the file aside (settings.ini.damaged-<time>) before it
-// starts a new one.
+// Every read looks at the file as it is now; every write re-reads the file under a lock
+// (settings.ini.lock) and replaces it in one step, so programs writing at the same moment all
+// keep their values. A file that cannot be understood, or anything at its name that is no
+// regular file, is never overwritten: readers get their defaults, and the next write moves it
+// aside (settings.ini.damaged-<time>) before it starts a new file.
+//
+// A write that fails leaves the file as it was, returns false and tells the failure reporter,
+// which the programs' services turn into a message to the user.
 #pragma once
+
+#include "platform/settings_text.h"
 
 #include <QList>
 #include <QString>
@@ -65,9 +70,15 @@ public:
   // The store kept in `filePath`; the programs use defaultFilePath(), tests a folder of their own.
   explicit SettingsStore(QString filePath = defaultFilePath());
 
-  // $XDG_CONFIG_HOME/Quillmere/settings.ini, with ~/.config when the variable is not set.
+  // $XDG_CONFIG_HOME/Quillmere/settings.ini, with ~/.config when the variable is not set or
+  // holds a relative path.
   static QString defaultFilePath();
   const QString &filePath() const { return filePath_; }
+
+  // Told of every change that could not be saved: the file and the reason, a sentence. Not
+  // told of a delete that found nothing to delete.
+  using FailureReporter = std::function<void(const QString &filePath, const QString &reason)>;
+  void setFailureReporter(FailureReporter reporter) { failureReporter_ = std::move(reporter); }
 
   // The stored text, or the text form of `defaultValue` when the application, the section or
   // the key is missing (the empty text without a default). An empty stored text is returned
@@ -75,7 +86,10 @@ public:
   QString GetSetting(const QString &application, const QString &section, const QString &key,
                      const SettingValue &defaultValue = {}) const;
   // Stores the text, creating the application and the sections on the way. False when the
-  // file could not be written (the store is left as it was).
+  // file could not be written (the file is left as it was), when the file would grow past
+  // what the reader accepts, or when a name or the text is no valid UTF-16. A value that the
+  // file could not take is still what this store's reads return, and the next write that
+  // succeeds saves it with its own change: the program goes on with what the user chose.
   bool SaveSetting(const QString &application, const QString &section, const QString &key,
                    const SettingValue &text);
   // Removes the section with its keys and every section below it. False when there is no such
@@ -99,12 +113,7 @@ public:
     return DeleteSetting(area.application, area.section, key);
   }
 
-  // One section of the file: an application, its section levels and the keys in file order.
-  struct Section {
-    QString application;
-    QStringList levels;
-    QList<std::pair<QString, QString>> values;
-  };
+  using Section = SettingsSection;
 
 private:
   // What stat() says of the file; a change in any field means the file was replaced.
@@ -118,15 +127,23 @@ private:
     bool operator==(const FileStamp &other) const;
   };
   enum class FileState { Missing, Good, Damaged };
+  // Failed: the file could not take the change. Refused: the change itself cannot be stored.
+  enum class Write { Saved, NothingToChange, Failed, Refused };
 
   FileStamp stampNow() const;
   FileState readFile(QList<Section> &sections) const;
   const QList<Section> &currentSections() const;
-  // Read-modify-write under the lock. `change` returns false when there is nothing to change.
-  bool modify(const std::function<bool(QList<Section> &)> &change);
-  bool keepDamagedFile() const;
+  // Read-modify-write under the lock, reporting a failure. `change` returns false when there
+  // is nothing to change.
+  Write modify(const std::function<bool(QList<Section> &)> &change);
+  Write write(const std::function<bool(QList<Section> &)> &change, QString &reason);
+  bool keepDamagedFile(QString &reason) const;
+  void reportFailure(const QString &reason);
 
   QString filePath_;
+  FailureReporter failureReporter_;
+  // Values whose saves failed, shown to this program's readers until a write succeeds.
+  QList<Section> unsaved_;
   mutable QList<Section> cache_;
   mutable FileStamp cacheStamp_;
   mutable bool cacheValid_ = false;

@@ -45,25 +45,6 @@ private:
   QByteArray zoneId_;
 };
 
-// A test double that reports what it is given.
-class FixedTimeZone : public TimeZoneSource {
-public:
-  FixedTimeZone(int state, TimeZoneInformation information)
-      : state_(state), information_(std::move(information)) {}
-  int GetTimeZoneInformation(TimeZoneInformation &information) const override {
-    information = information_;
-    return state_;
-  }
-  void set(int state, const TimeZoneInformation &information) {
-    state_ = state;
-    information_ = information;
-  }
-
-private:
-  int state_;
-  TimeZoneInformation information_;
-};
-
 // The computer's offset from Greenwich, east positive, and the name that goes with it.
 struct ZoneOffset {
   int minutes = 0;

@@ -3,7 +3,9 @@
 #   scripts/setup.sh run    build and start Quillmere2
 #   scripts/setup.sh test   build and run every test
 #   scripts/setup.sh build  build only
-# BUILD_DIR and CMAKE_ARGS may be set to build elsewhere or with other options.
+# BUILD_DIR and CMAKE_ARGS may be set to build elsewhere or with other options,
+# EXTRA_PACKAGES to install more Debian packages (the CI's clang for fuzzing), BUILD_TARGET to
+# build one target only.
 set -euo pipefail
 
 mode=${1:-build}
@@ -16,7 +18,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fontconfig
   xvfb xauth
+  poppler-utils
 )
+# shellcheck disable=SC2206
+packages+=(${EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${packages[@]}"; do
@@ -33,7 +38,7 @@ fi
 jobs=$(nproc 2>/dev/null || echo 4)
 # shellcheck disable=SC2086
 cmake -S "$root" -B "$build" ${CMAKE_ARGS:-}
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 
 case "$mode" in
   run)

@@ -2,7 +2,7 @@
 // how it looks at the main window's design size and maximised on a 1920 by 1080 screen.
 //
 //   chart_gallery <folder>
-#include "platform/chart_widget.h"
+#include "controls/chart_widget.h"
 
 #include <QApplication>
 #include <QDate>

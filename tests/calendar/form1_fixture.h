@@ -1,48 +1,24 @@
 // A main window for tests: built offscreen on a settings store in a temporary folder, with
 // recorders for message boxes, help, program starts and the colour picker, and a clock
-// standing at a fixed moment. The window is constructed, not loaded: a test runs the
-// load (form().Load()) or the operations it is about itself.
+// standing at a fixed moment (the reset sequence of tests/support/window_fixture.h). The
+// window is constructed, not loaded: a test runs the load (form().Load()) or the
+// operations it is about itself.
 #pragma once
 
 #include "calendar/form1.h"
-#include "calendar/main_module.h"
-#include "platform/platform_services.h"
+#include "quillmere_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class Form1Fixture : public ::testing::Test {
+class Form1Fixture : public QuillmereFixture<quillmere::Form1> {
 protected:
-  Form1Fixture() : Form1Fixture(QDateTime(QDate(2024, 6, 15), QTime(12, 0))) {}
-  explicit Form1Fixture(const QDateTime &now) : platform(MainProgramTitle, now) {
-    ActivationTracker::reset();
-    startMainModule(platform.services(), &colors);
-    window = std::make_unique<Form1>();
-  }
-  ~Form1Fixture() override {
-    window.reset();
-    ActivationTracker::reset();
-  }
-
-  Form1 &form() { return *window; }
-  MainModule &module() { return mainModule(); }
-  solunar::SolunarState &state() { return mainModule().state; }
-  SettingsStore &store() { return platform.settings; }
-
-  // Builds the window afresh on the same store, as a restart of the program would.
-  void rebuildWindow() {
-    window.reset();
-    ActivationTracker::reset();
-    startMainModule(platform.services(), &colors);
-    window = std::make_unique<Form1>();
-  }
+  explicit Form1Fixture(const QDateTime &now = defaultTestMoment())
+      : QuillmereFixture([]() -> quillmere::Form1 & { return quillmere::windows().mainWindow(); },
+                         now) {}
 
   // Puts a date into the date boxes without running their handlers (as the load does
   // while startflag is set), sets datetext and workdate to it and computes the phase
   // tables for it, those of the year before in January.
   void showDate(int day, int month, int year) {
-    Form1 &f = form();
+    quillmere::Form1 &f = form();
     const bool quiet = f.startflag;
     f.startflag = true;
     f.Text1.setText(QString::number(day));
@@ -57,8 +33,4 @@ protected:
     s.calcmoontime();
     s.workdate = solunar::dateFromCivil(year, month, day);
   }
-
-  TestPlatform platform;
-  RecordingColorPicker colors;
-  std::unique_ptr<Form1> window;
 };

@@ -4,10 +4,10 @@
 // step leaves on the window.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
 #include "solunar/recording_display.h"
+#include "tests/support/controls_input.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,6 +19,8 @@
 #include <QWheelEvent>
 
 #include <functional>
+
+using namespace quillmere;
 
 namespace {
 
@@ -291,10 +293,10 @@ TEST_F(DateNavigation, EveryWayTheUserChoosesAMonthRunsTheDateStepOnce) {
     clickUp(form().UpDown1);
     ASSERT_EQ(shownBoxes(), (CivilDate{2027, 12, 30}));
 
-    DateStepCounter counter(form());
+    DateStepCounter counter(form().display());
     state().setDisplay(&counter);
     c.choose();
-    state().setDisplay(&form());
+    state().setDisplay(&form().display());
     EXPECT_EQ(counter.steps, 1);
     expectShown(c.shown);
   }

@@ -2,8 +2,10 @@
 // restore at start, the chart labels that follow it, and a switch while maximised.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
 #include "platform/settings_keys.h"
+#include "tests/support/controls_input.h"
+
+using namespace quillmere;
 
 namespace {
 

@@ -18,6 +18,8 @@
 
 #include <map>
 
+using namespace quillmere;
+
 namespace {
 
 QStringList timesOfDay() {

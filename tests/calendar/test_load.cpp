@@ -3,11 +3,13 @@
 // "&Exit", and the focus parking of the frames.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
+#include "tests/support/controls_input.h"
 
 #include <functional>
+
+using namespace quillmere;
 
 namespace {
 

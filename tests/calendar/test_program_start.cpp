@@ -5,13 +5,15 @@
 #include "calendar/form2.h"
 #include "calendar/main_module.h"
 #include "calendar/program_start.h"
-#include "platform/controls_input.h"
-#include "platform/platform_services.h"
 #include "platform/settings_keys.h"
+#include "tests/support/controls_input.h"
+#include "tests/support/test_platform.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+using namespace quillmere;
 
 namespace {
 

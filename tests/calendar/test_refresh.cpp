@@ -4,14 +4,16 @@
 #include "form1_fixture.h"
 
 #include "calendar/form2.h"
-#include "platform/controls_input.h"
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
 #include "solunar/recording_display.h"
+#include "tests/support/controls_input.h"
 
 #include <QLocale>
 
 #include <cmath>
+
+using namespace quillmere;
 
 namespace {
 
@@ -163,17 +165,17 @@ TEST_F(RefreshTest, LeavesTheDisplayedDatesCaptionPictureAndDistance) {
   EXPECT_EQ(form().Label13.Caption().toStdString(), distanceOf(22, 6, 2024));
   EXPECT_NE(distanceOf(22, 6, 2024), distanceOf(23, 6, 2024));
 
-  // The moon picture, the prediction and the age are those of the displayed date.
-  const QString caption = form().Label18.Caption();
-  state().workdate = solunar::dateFromCivil(2024, 6, 22);
-  state().calcmoon();
-  const solunar::SolunarDay &day = state().results;
-  EXPECT_EQ(form().Label18.Caption(), caption);
-  EXPECT_EQ(form().Image3.PictureNumber(), day.phaseicon);
-  EXPECT_EQ(form().Picture2.BackColor(), std::stoi(day.predictcolor));
-  EXPECT_EQ(form().Text9.Text(), QString::number(day.moonage));
-  EXPECT_EQ(form().Image5.ToolTipText(),
-            "Displayed date fishing prediction : " + QString::fromStdString(day.predictword));
+  // The moon picture, the prediction and the age are those of the displayed date, not of the
+  // last chart day. At offset 13 (the default) the full moon falls at 2:08 PM on 22 June and
+  // the new moon before it on 7 June (tools/sky_figures.py, by another method than the
+  // program's): picture 106, age 15, "Excellent". The program's time may differ by a minute.
+  const QTime fullMoonAt = QTime::fromString(form().Label18.Caption(), QStringLiteral("hh:mm AP"));
+  ASSERT_TRUE(fullMoonAt.isValid()) << form().Label18.Caption().toStdString();
+  EXPECT_LE(std::abs(fullMoonAt.secsTo(QTime(14, 8))), 2 * 60);
+  EXPECT_EQ(form().Image3.PictureNumber(), 106);
+  EXPECT_EQ(form().Picture2.BackColor(), 12582912);
+  EXPECT_EQ(form().Text9.Text(), "15");
+  EXPECT_EQ(form().Image5.ToolTipText(), "Displayed date fishing prediction : Excellent");
   EXPECT_FALSE(form().Text2(2).Text().isEmpty());
   EXPECT_FALSE(form().Text4(1).Text().isEmpty());
 }

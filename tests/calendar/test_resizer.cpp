@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace quillmere;
+
 namespace {
 
 using Metric = ResizeTarget::Metric;

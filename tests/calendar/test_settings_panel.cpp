@@ -2,10 +2,15 @@
 // buttons, the alarm controls and the coordinate and letter spinners.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
 #include "platform/settings_keys.h"
+#include "tests/support/controls_input.h"
+#include "tests/support/read_only_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+
+using namespace quillmere;
 
 namespace {
 
@@ -21,6 +26,11 @@ const QString negativeMessage = QStringLiteral(
     "Some publications may represent latitude & longitude as negative values. Usually the "
     "Southern Hemisphere and longitudes West of Greenwich are represented this way.\r"
     "Please use the (N or S) or (W or E) settings to correct this problem.");
+
+QByteArray contentsOf(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class SettingsPanelTest : public Form1Fixture {
 protected:
@@ -499,6 +509,53 @@ TEST_F(SettingsPanelTest, ComputersOwnOffsetBeyondTheRangeIsKept) {
     clickUp(form().UpDown11);
     EXPECT_EQ(form().Text17.Text(), "-12");
   }
+}
+
+// When the settings cannot be saved, the user hears of it once per action and the window goes
+// on with what the user chose.
+TEST_F(SettingsPanelTest, EachActionThatCannotBeSavedIsToldOnceAndTheWindowKeepsTheChange) {
+  showDate(21, 3, 1999);
+  ASSERT_TRUE(store().SaveSetting(SharedSettings, SettingKeys::latdeg, "27"));
+  const QByteArray before = contentsOf(store().filePath());
+  ReadOnlyFolder readOnly(QFileInfo(store().filePath()).absolutePath());
+  if (!readOnly.readOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+
+  // Apply saves the panel's sixteen values, then the refresh saves them again: one box.
+  Form1 &f = form();
+  fillValidPanel();
+  chooseMenuItem(f.mnualarm);
+  clickControl(f.Command2);
+  ASSERT_EQ(shown().size(), 1);
+  const QString expectedStart =
+      QStringLiteral("Your change could not be saved in the settings file\n%1\n\nA new file "
+                     "cannot be made in its folder: ")
+          .arg(store().filePath());
+  EXPECT_TRUE(shown()[0].text.startsWith(expectedStart)) << shown()[0].text.toStdString();
+  EXPECT_EQ(shown()[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(contentsOf(store().filePath()), before);
+
+  // The refresh worked from the new place, and the panel still shows it.
+  EXPECT_EQ(f.Combo3.Text(), "Lake");
+  EXPECT_EQ(f.Text30.Text(), "39");
+  EXPECT_DOUBLE_EQ(state().place.latitude, -39.5);
+  EXPECT_DOUBLE_EQ(state().place.longitude, 150);
+
+  // Every later action that saves is told again, each once.
+  struct Action {
+    const char *what;
+    std::function<void()> run;
+  };
+  const Action actions[] = {
+      {"date order", [&] { chooseMenuItem(f.mnudaterep); }},
+      {"tool tips", [&] { chooseMenuItem(f.mnutextip); }},
+  };
+  for (const Action &action : actions) {
+    const qsizetype boxes = shown().size();
+    QCoreApplication::processEvents();
+    action.run();
+    EXPECT_EQ(shown().size(), boxes + 1) << action.what;
+  }
+  EXPECT_EQ(contentsOf(store().filePath()), before);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // between the computer's offset and a custom one.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
+#include "tests/support/controls_input.h"
+
+using namespace quillmere;
 
 namespace {
 
@@ -113,7 +115,7 @@ TEST_F(TimeZoneTest, QuarterHourZoneIsShownAsItIs) {
   expectCustom(QStringLiteral("6.75"));
 
   form().Text17.setText(QStringLiteral("5.75"));
-  int key = KeyCode::Return;
+  int key = KeyCodes::Return;
   form().Text17_KeyPress(key);
   expectComputersOffset(QStringLiteral("5.75"), QStringLiteral("Nepal Standard Time"));
 }

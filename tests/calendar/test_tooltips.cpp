@@ -2,8 +2,10 @@
 // state, and the fish picture's tip that follows the displayed date's prediction.
 #include "form1_fixture.h"
 
-#include "platform/controls_input.h"
 #include "platform/settings_keys.h"
+#include "tests/support/controls_input.h"
+
+using namespace quillmere;
 
 namespace {
 

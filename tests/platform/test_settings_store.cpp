@@ -1,14 +1,22 @@
+#include "platform/file_lock.h"
 #include "platform/settings_keys.h"
 #include "platform/settings_store.h"
+#include "tests/support/read_only_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,15 +33,35 @@ void writeFile(const QString &path, const QByteArray &bytes) {
   file.write(bytes);
 }
 
+struct Failure {
+  QString file;
+  QString reason;
+};
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
+  SettingsStoreTest() {
+    store.setFailureReporter(
+        [this](const QString &file, const QString &reason) { failures.append({file, reason}); });
+  }
   QString path() const { return dir.filePath(QStringLiteral("settings.ini")); }
   // Another program, or a later start of one, opening the same store.
   SettingsStore other() const { return SettingsStore(path()); }
-  QStringList filesInDir() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+  QStringList filesInDir() const {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+  }
+  // What a folder holds after good writes: the file and the lock file that stays beside it.
+  static QStringList storeFiles() {
+    return {QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")};
+  }
+  QStringList damagedFiles() const {
+    return QDir(dir.path()).entryList({QStringLiteral("settings.ini.damaged-*")},
+                                      QDir::AllEntries | QDir::System | QDir::Hidden);
+  }
 
   QTemporaryDir dir;
   SettingsStore store{path()};
+  QList<Failure> failures;
 };
 
 TEST_F(SettingsStoreTest, MissingValuesGiveTheDefaultsTextAndStoredTextsWin) {
@@ -244,7 +272,7 @@ TEST_F(SettingsStoreTest, AHandEditedFileWithCommentsAndCrLfLineEndsReads) {
   EXPECT_EQ(store.GetSetting(SharedSettings, K::gmt), QStringLiteral(" 10 "));
   EXPECT_EQ(store.GetSetting(LocationEntry(QStringLiteral("Lake")), K::gmt), QStringLiteral("9.5"));
   ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latmin, "5"));
-  EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("settings.ini")});
+  EXPECT_EQ(filesInDir(), storeFiles());
   EXPECT_EQ(other().GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"));
 }
 
@@ -286,61 +314,313 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLeavesTheStoreReadable) {
   SettingsStore blocked(dir.filePath(QStringLiteral("blocker/Quillmere/settings.ini")));
   EXPECT_FALSE(blocked.SaveSetting(SharedSettings, K::latdeg, "27"));
   EXPECT_FALSE(blocked.DeleteSetting(SharedSettings));
-  EXPECT_EQ(blocked.GetSetting(SharedSettings, K::latdeg, "0"), QStringLiteral("0"));
+  EXPECT_EQ(SettingsStore(blocked.filePath()).GetSetting(SharedSettings, K::latdeg, "0"),
+            QStringLiteral("0"));
 
   // A file name the file system refuses.
   SettingsStore refused(dir.filePath(QString(300, QLatin1Char('s'))));
   EXPECT_FALSE(refused.SaveSetting(SharedSettings, K::latdeg, "27"));
-  EXPECT_EQ(refused.GetSetting(SharedSettings, K::latdeg, "0"), QStringLiteral("0"));
+  EXPECT_EQ(SettingsStore(refused.filePath()).GetSetting(SharedSettings, K::latdeg, "0"),
+            QStringLiteral("0"));
   EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("blocker")});
 }
 
-// Runs only as the child of the test below, in a process of its own: writes its own keys.
-TEST(SettingsStoreWriterProcess, WritesItsKeys) {
+// Runs only as a child of the tests below, in a process of its own, in the role that its
+// environment names.
+TEST(SettingsStoreChildProcess, PlaysItsRole) {
   const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   const QString file = env.value(QStringLiteral("QUILL_TEST_STORE_FILE"));
-  const QString prefix = env.value(QStringLiteral("QUILL_TEST_STORE_PREFIX"));
-  if (file.isEmpty()) GTEST_SKIP() << "runs only as a child of the two-process store test";
+  const QString role = env.value(QStringLiteral("QUILL_TEST_STORE_ROLE"));
+  if (file.isEmpty()) GTEST_SKIP() << "runs only as a child of the store's process tests";
   SettingsStore store(file);
-  const int count = env.value(QStringLiteral("QUILL_TEST_STORE_COUNT")).toInt();
-  for (int n = 0; n < count; ++n) {
-    ASSERT_TRUE(store.SaveSetting(SharedSettings, prefix + QString::number(n), n));
-    ASSERT_TRUE(store.SaveSetting(SharedSettings, prefix + QStringLiteral("last"), n));
+  if (role == QLatin1String("writer")) {
+    // Writes its own keys, each in a save of its own.
+    const QString prefix = env.value(QStringLiteral("QUILL_TEST_STORE_PREFIX"));
+    const int count = env.value(QStringLiteral("QUILL_TEST_STORE_COUNT")).toInt();
+    for (int n = 0; n < count; ++n)
+      ASSERT_TRUE(store.SaveSetting(SharedSettings, prefix + QString::number(n), n)) << n;
+  } else if (role == QLatin1String("limited")) {
+    // A disk that takes no more than 4 KB in one file: the write runs short.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QString reason;
+    store.setFailureReporter([&](const QString &, const QString &why) { reason = why; });
+    EXPECT_FALSE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
+    EXPECT_TRUE(reason.contains(QStringLiteral("File too large"))) << reason.toStdString();
+  } else if (role == QLatin1String("holder")) {
+    // Takes the lock, leaves a half-written new file as a write cut off would, and waits to be
+    // killed.
+    FileLock lock(file + QStringLiteral(".lock"));
+    QString reason;
+    ASSERT_TRUE(lock.acquire(std::chrono::seconds(5), reason)) << reason.toStdString();
+    QFile leftover(file + QStringLiteral(".new-cutoff"));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("[Quillwatch\\Settings]\nlat");
+    leftover.close();
+    std::fputs("holding\n", stdout);
+    std::fflush(stdout);
+    ::sleep(60);
+  } else {
+    FAIL() << "no such role: " << role.toStdString();
   }
 }
 
-TEST_F(SettingsStoreTest, TwoProgramsWritingAtOnceKeepEveryValue) {
-  constexpr int count = 60;
+// Starts this test program as a child playing `role` on the store in `file`.
+void startChild(QProcess &child, const QString &file, const QString &role,
+                const QList<std::pair<QString, QString>> &more = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QUILL_TEST_STORE_FILE"), file);
+  env.insert(QStringLiteral("QUILL_TEST_STORE_ROLE"), role);
+  for (const auto &[name, value] : more)
+    env.insert(name, value);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=SettingsStoreChildProcess.PlaysItsRole")});
+}
+
+void expectCleanExit(QProcess &child) {
+  ASSERT_TRUE(child.waitForFinished(300000));
+  ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+}
+
+TEST_F(SettingsStoreTest, FourProgramsWritingAtOnceKeepEveryValue) {
+  constexpr int count = 1000;
   ASSERT_TRUE(store.SaveSetting(MainSettings, K::graphday, "15"));
-  QProcess writers[2];
-  const QString prefixes[2] = {QStringLiteral("main"), QStringLiteral("companion")};
-  for (int i = 0; i < 2; ++i) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUILL_TEST_STORE_FILE"), path());
-    env.insert(QStringLiteral("QUILL_TEST_STORE_PREFIX"), prefixes[i]);
-    env.insert(QStringLiteral("QUILL_TEST_STORE_COUNT"), QString::number(count));
-    writers[i].setProcessEnvironment(env);
-    writers[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    writers[i].start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=SettingsStoreWriterProcess.WritesItsKeys")});
-  }
-  for (QProcess &writer : writers) {
-    ASSERT_TRUE(writer.waitForFinished(120000));
-    ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardOutput().toStdString();
-  }
+  QProcess writers[4];
+  const QString prefixes[4] = {QStringLiteral("main"), QStringLiteral("companion"),
+                               QStringLiteral("third"), QStringLiteral("fourth")};
+  for (int i = 0; i < 4; ++i)
+    startChild(writers[i], path(), QStringLiteral("writer"),
+               {{QStringLiteral("QUILL_TEST_STORE_PREFIX"), prefixes[i]},
+                {QStringLiteral("QUILL_TEST_STORE_COUNT"), QString::number(count)}});
+  for (QProcess &writer : writers)
+    expectCleanExit(writer);
 
   SettingsStore reader = other();
-  for (const QString &prefix : prefixes) {
+  int lost = 0;
+  for (const QString &prefix : prefixes)
     for (int n = 0; n < count; ++n)
-      EXPECT_EQ(reader.GetSetting(SharedSettings, prefix + QString::number(n), "lost"),
-                QString::number(n))
-          << prefix.toStdString() << n;
-    EXPECT_EQ(reader.GetSetting(SharedSettings, prefix + QStringLiteral("last")),
-              QString::number(count - 1));
-  }
+      if (reader.GetSetting(SharedSettings, prefix + QString::number(n), "lost") !=
+          QString::number(n))
+        ++lost;
+  EXPECT_EQ(lost, 0);
   EXPECT_EQ(reader.GetSetting(MainSettings, K::graphday), QStringLiteral("15"));
-  EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("settings.ini")});
+  EXPECT_EQ(filesInDir(), storeFiles());
+}
+
+TEST_F(SettingsStoreTest, AWriterKilledHoldingTheLockHoldsUpNobody) {
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
+  QProcess holder;
+  startChild(holder, path(), QStringLiteral("holder"));
+  ASSERT_TRUE(holder.waitForStarted());
+  while (!holder.canReadLine())
+    ASSERT_TRUE(holder.waitForReadyRead(30000)) << "the child never took the lock";
+  holder.kill();
+  ASSERT_TRUE(holder.waitForFinished());
+
+  // The lock went with its holder; the next write waits for nothing and clears the half-written
+  // file the holder left behind.
+  QElapsedTimer wait;
+  wait.start();
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latmin, "28"));
+  EXPECT_LT(wait.elapsed(), 1000);
+  EXPECT_EQ(filesInDir(), storeFiles());
+  EXPECT_EQ(other().GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"));
+  EXPECT_EQ(other().GetSetting(SharedSettings, K::latmin), QStringLiteral("28"));
+}
+
+TEST(FileLockTest, AWriterWaitsItsTurnAndGivesUpAfterItsTime) {
+  QTemporaryDir dir;
+  const QString lockPath = dir.filePath(QStringLiteral("settings.ini.lock"));
+  FileLock first(lockPath);
+  FileLock second(lockPath);
+  QString reason;
+  ASSERT_TRUE(first.acquire(std::chrono::seconds(1), reason));
+
+  EXPECT_FALSE(second.acquire(std::chrono::milliseconds(50), reason));
+  EXPECT_FALSE(second.held());
+  EXPECT_EQ(reason, QStringLiteral("Another program kept the file busy for more than 0 seconds."));
+
+  // Let go while the second waits: it gets the lock in its turn, not at its time limit.
+  std::thread releaser([&] {
+    ::usleep(100000);
+    first.release();
+  });
+  QElapsedTimer wait;
+  wait.start();
+  EXPECT_TRUE(second.acquire(std::chrono::seconds(20), reason)) << reason.toStdString();
+  EXPECT_LT(wait.elapsed(), 10000);
+  releaser.join();
+  EXPECT_TRUE(second.held());
+  // And a lock given up on is not kept by the wait that was abandoned.
+  second.release();
+  EXPECT_TRUE(first.acquire(std::chrono::seconds(5), reason));
+}
+
+TEST_F(SettingsStoreTest, AWriteThatRunsShortKeepsTheOldFile) {
+  // A store of 300 keys, about 7 KB, more than the child may write into one file.
+  for (int n = 0; n < 300; ++n)
+    ASSERT_TRUE(store.SaveSetting(MainSettings, QStringLiteral("key%1").arg(n),
+                                  QStringLiteral("value %1").arg(n)));
+  const QByteArray before = contentsOf(path());
+  ASSERT_GT(before.size(), 4096);
+
+  QProcess limited;
+  startChild(limited, path(), QStringLiteral("limited"));
+  expectCleanExit(limited);
+
+  EXPECT_EQ(contentsOf(path()), before);
+  EXPECT_EQ(filesInDir(), storeFiles());
+  SettingsStore reader = other();
+  EXPECT_EQ(reader.GetSetting(MainSettings, QStringLiteral("key299")), QStringLiteral("value 299"));
+  EXPECT_EQ(reader.GetSetting(SharedSettings, K::latdeg, "none"), QStringLiteral("none"));
+}
+
+TEST_F(SettingsStoreTest, SomethingElseThanAFileInItsPlaceReadsAsDamagedAtOnce) {
+  struct Case {
+    const char *what;
+    std::function<bool(const QString &)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const QString &p) { return ::mkfifo(QFile::encodeName(p), 0600) == 0; }},
+      {"a link to /dev/zero",
+       [](const QString &p) { return QFile::link(QStringLiteral("/dev/zero"), p); }},
+      {"a folder", [](const QString &p) { return QDir().mkdir(p); }},
+  };
+  for (const Case &c : cases) {
+    QTemporaryDir caseDir;
+    const QString file = caseDir.filePath(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(c.make(file)) << c.what;
+    SettingsStore main(file);
+    EXPECT_EQ(main.GetSetting(SharedSettings, K::latdeg, -39), QStringLiteral("-39")) << c.what;
+
+    // A save moves it aside like any damaged file and starts a new one.
+    ASSERT_TRUE(main.SaveSetting(SharedSettings, K::latdeg, "27")) << c.what;
+    EXPECT_EQ(SettingsStore(file).GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"))
+        << c.what;
+    EXPECT_TRUE(QFileInfo(file).isFile() && !QFileInfo(file).isSymLink()) << c.what;
+    EXPECT_EQ(QDir(caseDir.path())
+                  .entryList({QStringLiteral("settings.ini.damaged-*")},
+                             QDir::AllEntries | QDir::System)
+                  .size(),
+              1)
+        << c.what;
+  }
+}
+
+TEST_F(SettingsStoreTest, AChangeTheReaderWouldRefuseIsNotSaved) {
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
+  const QByteArray before = contentsOf(path());
+
+  struct Case {
+    const char *what;
+    QString application, section, key, value;
+  };
+  const QString big(5 * 1024 * 1024, QLatin1Char('x'));
+  const QString lone(1, QChar(0xd800));
+  const Case cases[] = {
+      {"a 5 MB value", SharedSettings.application, SharedSettings.section, K::custom, big},
+      {"a lone surrogate in the value", SharedSettings.application, SharedSettings.section,
+       K::custom, QStringLiteral("Lake") + lone},
+      {"a lone surrogate in the key", SharedSettings.application, SharedSettings.section,
+       QStringLiteral("place") + lone, QStringLiteral("Lake")},
+      {"a lone low surrogate in the section", LocationList.application,
+       LocationList.section + QChar(0xdc00), K::gmt, QStringLiteral("10")},
+  };
+  for (const Case &c : cases) {
+    failures.clear();
+    EXPECT_FALSE(store.SaveSetting(c.application, c.section, c.key, c.value)) << c.what;
+    EXPECT_EQ(contentsOf(path()), before) << c.what;
+    ASSERT_EQ(failures.size(), 1) << c.what;
+    EXPECT_EQ(failures[0].file, path());
+  }
+  EXPECT_EQ(failures[0].reason,
+            QStringLiteral("The name or the value holds a character that is not text."));
+
+  // The store goes on as it was: nothing was moved aside as damaged.
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latmin, "28"));
+  EXPECT_EQ(other().GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"));
+  EXPECT_TRUE(damagedFiles().isEmpty());
+}
+
+TEST_F(SettingsStoreTest, TheSizeLimitIsTheReadersOwn) {
+  // Up to the limit a change is kept and reads back; one value more is refused.
+  ASSERT_TRUE(store.SaveSetting(MainSettings, QStringLiteral("big"),
+                                QString(maxSettingsFileSize - 4096, QLatin1Char('x'))));
+  EXPECT_EQ(other().GetSetting(MainSettings, QStringLiteral("big")).size(),
+            maxSettingsFileSize - 4096);
+  EXPECT_FALSE(store.SaveSetting(MainSettings, QStringLiteral("more"), QString(8192, 'y')));
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_EQ(failures[0].reason,
+            QStringLiteral("The settings would take more than the 4 MB a settings file may hold."));
+}
+
+TEST_F(SettingsStoreTest, AReadOnlyFolderIsReportedAndTheProgramGoesOnWithItsChange) {
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
+  const QByteArray before = contentsOf(path());
+  {
+    ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.readOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+
+    EXPECT_FALSE(store.SaveSetting(SharedSettings, K::latdeg, "30"));
+    EXPECT_FALSE(store.SaveSetting(SharedSettings, K::latmin, "15"));
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].file, path());
+    EXPECT_TRUE(failures[0].reason.startsWith(QStringLiteral("A new file cannot be made")))
+        << failures[0].reason.toStdString();
+    EXPECT_EQ(contentsOf(path()), before);
+    // This program goes on with the user's values; another reads what the file holds.
+    EXPECT_EQ(store.GetSetting(SharedSettings, K::latdeg), QStringLiteral("30"));
+    EXPECT_EQ(store.GetSetting(SharedSettings, K::latmin), QStringLiteral("15"));
+    EXPECT_EQ(other().GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"));
+
+    // A delete with nothing to delete is no failure to report.
+    failures.clear();
+    EXPECT_FALSE(store.DeleteSetting(MainSettings));
+    EXPECT_TRUE(failures.isEmpty());
+  }
+  // Once the folder takes files again, the next save brings the earlier ones with it.
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::londeg, "150"));
+  SettingsStore reader = other();
+  EXPECT_EQ(reader.GetSetting(SharedSettings, K::latdeg), QStringLiteral("30"));
+  EXPECT_EQ(reader.GetSetting(SharedSettings, K::latmin), QStringLiteral("15"));
+  EXPECT_EQ(reader.GetSetting(SharedSettings, K::londeg), QStringLiteral("150"));
+}
+
+TEST_F(SettingsStoreTest, ALinkToTheFileStaysALinkAndThePermissionsStay) {
+  const QString elsewhere = dir.filePath(QStringLiteral("dotfiles.ini"));
+  writeFile(elsewhere, "[Quillwatch\\Settings]\nlatdeg=27\n");
+  ASSERT_EQ(::chmod(QFile::encodeName(elsewhere), 0600), 0);
+  ASSERT_TRUE(QFile::link(elsewhere, path()));
+
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latmin, "28"));
+  EXPECT_TRUE(QFileInfo(path()).isSymLink());
+  EXPECT_TRUE(contentsOf(elsewhere).contains("latmin=28"));
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(elsewhere), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(SettingsStorePlace, TheConfigurationFolderFollowsTheBaseDirectoryRules) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  const QString home = QDir::homePath() + QStringLiteral("/.config/Quillmere/settings.ini");
+  const std::pair<const char *, QString> cases[] = {
+      {"/srv/config", QStringLiteral("/srv/config/Quillmere/settings.ini")},
+      {"", home},
+      {"relative/config", home},
+      {"./config", home},
+  };
+  for (const auto &[value, expected] : cases) {
+    qputenv("XDG_CONFIG_HOME", value);
+    EXPECT_EQ(SettingsStore::defaultFilePath(), expected) << value;
+  }
+  qunsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(SettingsStore::defaultFilePath(), home);
+  if (wasSet) qputenv("XDG_CONFIG_HOME", saved);
 }
 
 } // namespace

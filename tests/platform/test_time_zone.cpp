@@ -1,8 +1,12 @@
 #include "platform/clock.h"
 #include "platform/time_zone.h"
+#include "tests/support/fixed_clock_zone.h"
 
 #include <QLocale>
 #include <QTimeZone>
+#include <QtGlobal>
+
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -93,15 +97,56 @@ TEST(SystemTimeZone, DaylightAndStandardNamesDifferWhereTheZoneHasBoth) {
   EXPECT_NE(info.StandardName, info.DaylightName);
 }
 
+// Makes `zoneId` the computer's zone while it lives (the tests otherwise run under TZ=UTC,
+// where a reader that always answered UTC would pass), then puts the old setting back.
+class ComputersZone {
+public:
+  explicit ComputersZone(const char *zoneId)
+      : hadZone_(qEnvironmentVariableIsSet("TZ")), oldZone_(qgetenv("TZ")) {
+    qputenv("TZ", zoneId);
+    tzset();
+  }
+  ~ComputersZone() {
+    if (hadZone_)
+      qputenv("TZ", oldZone_);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+  ComputersZone(const ComputersZone &) = delete;
+  ComputersZone &operator=(const ComputersZone &) = delete;
+
+private:
+  bool hadZone_;
+  QByteArray oldZone_;
+};
+
 TEST(SystemTimeZone, FollowsTheComputersZoneWithoutAnId) {
-  FixedClock clock(utc(2024, 7, 1));
-  TimeZoneInformation own;
-  TimeZoneInformation named;
-  const int state = SystemTimeZone(clock).GetTimeZoneInformation(own);
-  EXPECT_EQ(SystemTimeZone(clock, QTimeZone::systemTimeZoneId()).GetTimeZoneInformation(named),
-            state);
-  EXPECT_EQ(own.Bias, named.Bias);
-  EXPECT_EQ(own.StandardName, named.StandardName);
+  struct Case {
+    const char *zoneId;
+    QDateTime at;
+    int state, bias, daylightBias;
+  };
+  // Eastern time is five hours behind Greenwich with an hour of summer time from March to
+  // November; Sydney ten hours ahead with an hour of summer time from October to April.
+  const Case cases[] = {
+      {"America/New_York", utc(2024, 7, 1), TimeZoneDaylight, 300, -60},
+      {"America/New_York", utc(2024, 1, 15), TimeZoneStandard, 300, -60},
+      {"Australia/Sydney", utc(2024, 1, 15), TimeZoneDaylight, -600, -60},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.zoneId);
+    const ComputersZone computer(c.zoneId);
+    FixedClock clock(c.at);
+    TimeZoneInformation own;
+    TimeZoneInformation named;
+    EXPECT_EQ(SystemTimeZone(clock).GetTimeZoneInformation(own), c.state);
+    EXPECT_EQ(own.Bias, c.bias);
+    EXPECT_EQ(own.DaylightBias, c.daylightBias);
+    SystemTimeZone(clock, c.zoneId).GetTimeZoneInformation(named);
+    EXPECT_EQ(own.StandardName, named.StandardName);
+    EXPECT_EQ(own.DaylightName, named.DaylightName);
+  }
 }
 
 TEST(SystemTimeZone, AnUnknownZoneIsAFailureWithAnEmptyRecord) {
