@@ -432,6 +432,14 @@ public:
   void computeShownDay();
 
   // --------------------------------------------------------------------------------------
+  // Fishing journal (form1_journal.cpp)
+  // "&Journal": opens the journal beside the window, or brings it to the front.
+  void Command1_Click();
+  // The journal closes with the main window.
+  void closeJournal();
+  void wireJournal();
+
+  // --------------------------------------------------------------------------------------
   // Saved locations (form1_locations.cpp)
   // A location was chosen in the list: its stored values fill the panel's boxes.
   void Combo3_Click();

@@ -84,6 +84,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")), display_([] { return mainModule(
   wireTimeZone();
   wireSettingsPanel();
   wireToolTips();
+  wireJournal();
   wireLocations();
   wireMenuCommands();
   wirePrinting();

@@ -91,6 +91,7 @@ void Form1::weakday() {
 }
 
 void Form1::Form_Unload(int &) {
+  closeJournal();
   CResize.reset();
   SettingsStore &store = mainModule().settings();
   store.SaveSetting(MainSettings, SettingKeys::graphstyle, chart().chartType());

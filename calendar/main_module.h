@@ -21,6 +21,9 @@ struct MainModule : ResizerShared {
   // The date-entry order: true while the month list stands before the day box.
   bool monthfirst = false;
 
+  // The folder of the fishing journal's entry files; tests point it at a folder of their own.
+  QString journalFolder;
+
   // ---- Services ----
   PlatformServices services;
   ColorPicker *colorPicker = nullptr;

@@ -15,6 +15,7 @@ namespace quillmere {
 
 class Form1;
 class Form2;
+class Form3;
 class frmAbout;
 class Form4;
 
@@ -33,6 +34,8 @@ public:
   // Null until the main window has been asked for.
   Form1 *findMainWindow() const { return main_.get(); }
 
+  // The fishing journal, opened from the main window.
+  FormInstance<Form3> journal;
   // The About box of "&About".
   FormInstance<frmAbout> aboutBox;
   // The print dialog, while it is open.
