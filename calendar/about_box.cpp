@@ -76,10 +76,7 @@ void frmAbout::layOut() {
 void frmAbout::Form_Load() {
   const ProgramInfo &program = mainModule().services.program;
   setCaption(QStringLiteral("About ") + program.title);
-  lblVersion.setCaption(QStringLiteral("Version %1.%2.%3")
-                            .arg(program.major)
-                            .arg(program.minor)
-                            .arg(program.revision));
+  lblVersion.setCaption(program.versionText());
   lblTitle.setCaption(program.title);
 }
 

@@ -441,6 +441,9 @@ public:
 
   // --------------------------------------------------------------------------------------
   // Saved locations (form1_locations.cpp)
+  // The most names the list reads at load: a stored count beyond any real list (a damaged
+  // or hand-edited file) must not keep the window from opening.
+  static constexpr int mostSavedLocations = 10000;
   // A location was chosen in the list: its stored values fill the panel's boxes.
   void Combo3_Click();
   // "Save": lists a new name and stores the seven boxes as they stand under the name.

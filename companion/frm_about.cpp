@@ -59,10 +59,7 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout")) {
 void frmAbout::Form_Load() {
   const ProgramInfo &program = companionModule().services.program;
   lblTitle.setCaption(program.title);
-  lblVersion.setCaption(QStringLiteral("Version %1.%2.%3")
-                            .arg(program.major)
-                            .arg(program.minor)
-                            .arg(program.revision));
+  lblVersion.setCaption(program.versionText());
 }
 
 void frmAbout::cmdOK_Click() {

@@ -253,6 +253,21 @@ TEST_F(Locations, DeletingANameKeepsTheValuesOfNamesWhoseSectionsLieBelowIt) {
   EXPECT_EQ(storedValues(LocationEntry("Lake\\North")), north);
 }
 
+TEST_F(Locations, AStoredCountBeyondAnyListIsHeldWhenTheWindowLoads) {
+  store().SaveSetting(LocationList, Keys::place(1), "Lake");
+  const struct {
+    const char *nlist;
+    int items;
+  } cases[] = {{"2000000000", Form1::mostSavedLocations + 1}, {"-4", 1}, {"1", 2}};
+  for (const auto &c : cases) {
+    store().SaveSetting(LocationList, Keys::nlist, c.nlist);
+    rebuildWindow();
+    form().Load();
+    EXPECT_EQ(form().Combo3.ListCount(), c.items) << c.nlist;
+    EXPECT_EQ(form().Combo3.List(1), c.items > 1 ? "Lake" : "") << c.nlist;
+  }
+}
+
 TEST_F(Locations, DeletingTheLastLocationStoresWhatTheBoxShowsAsTheCurrentOne) {
   fillBoxes({"45", "120", "30", "15", "N", "W", "10"});
   save("Lake");

@@ -10,6 +10,8 @@
 #include "solunar/recording_display.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
@@ -248,6 +250,23 @@ TEST_F(PrintDialog, APageSavedAsPdfNamesItsFile) {
   ASSERT_EQ(platform.messages.shown.size(), 1);
   EXPECT_TRUE(platform.messages.shown[0].text.contains(destination.outcome.savedFile));
   EXPECT_EQ(platform.messages.shown[0].icon, MessageIcon::Information);
+  EXPECT_FALSE(dialogOpen());
+}
+
+TEST_F(PrintDialog, WithoutAPrinterThePagePrintsToAPdfInTheDocumentsFolder) {
+  QTemporaryDir home;
+  const QString documents = home.filePath(QStringLiteral("Documents"));
+  SystemPrintDestination computer(documents, false);
+  module().printDestination = &computer;
+  form().Show();
+  form().Command1_Click();
+  const QString file = documents + QStringLiteral("/Quillmere Calendar June 2024.pdf");
+  ASSERT_EQ(platform.messages.shown.size(), 1);
+  EXPECT_TRUE(platform.messages.shown[0].text.contains(file))
+      << platform.messages.shown[0].text.toStdString();
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
   EXPECT_FALSE(dialogOpen());
 }
 
