@@ -21,7 +21,8 @@ protected:
   CompanionFixture() : WindowFixture(CompanionTitle, QDateTime(QDate(2024, 6, 19), QTime(12, 0))) {
     open({[this] { quillwatch::startCompanionModule(platform.services(), [this] { ++ends; }); },
           [this]() -> quillwatch::ST & { return module().dataWindow(); },
-          [this] { module().destroyWindows(); }});
+          // Runs from the base's destructor, when this class is gone: no member calls.
+          [] { quillwatch::companionModule().destroyWindows(); }});
   }
 
   quillwatch::CompanionModule &module() { return quillwatch::companionModule(); }
