@@ -415,6 +415,8 @@ public:
   // The distance step: workdate back on the displayed day, which majorminor left one day
   // later, then lundist.
   void showDistance();
+  // The year box's number held to 1901..2200.
+  int shownYear() const;
   // The phase tables for the year the year box shows, of the year before in January.
   void phaseTablesForShownYear();
   // The roll-over of a date step: year held to 1901..2200, day 0 to the last day of the
@@ -423,6 +425,9 @@ public:
   // The phase tables from the same day one year earlier; datetext and workdate are left
   // on that day for the caller to set back.
   void phaseTablesOfYearBefore();
+  // What the displayed date itself decides: "&Today", the equinox or solstice mark and the
+  // weekday.
+  void showDateMarks(solunar::Date shown);
   // calcmoon, the moon picture, prediction and age, and Sunriseset of the displayed date.
   void computeShownDay();
 
@@ -478,6 +483,8 @@ private:
   void layoutChartPlace();
   void layoutSettingsPanel();
   void layoutMenus();
+  // The distance gauge's scale lines for the gauge line's horizontal factor (hscale).
+  void placeGaugeScale(double scale);
 
   // Handler wiring, one function per region.
   void wireChart();
@@ -488,6 +495,8 @@ private:
 
   // Its scale factor is the module's hscale.
   DisplayRouting display_;
+  // Set while a month the user chose moves the focus on from the month list.
+  bool choosingMonth_ = false;
 };
 
 } // namespace quillmere

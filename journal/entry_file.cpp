@@ -65,9 +65,14 @@ QString JournalFolder::entryPath(int number) const {
 }
 
 EntryLookup JournalFolder::read(int number) const {
-  QFile file(entryPath(number));
+  // Only a regular file is an entry: opening a FIFO would block the window for ever, and a
+  // link to a device such as /dev/zero would never end. No entry the window writes comes
+  // near the size cap, so reading no more than that keeps a stray huge file harmless.
+  const QString path = entryPath(number);
+  if (!QFileInfo(path).isFile()) return {};
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes = file.read(maxEntryFileBytes);
   const ParsedEntry parsed = parseEntry(std::string_view(bytes.constData(), bytes.size()));
   EntryLookup lookup;
   lookup.found = parsed.read == EntryRead::Complete ? EntryLookup::Complete : EntryLookup::Partial;

@@ -26,6 +26,9 @@ struct JournalEntry {
 };
 
 // What reading an entry found.
+// The most of an entry file that is read; a longer file is read up to here.
+inline constexpr qint64 maxEntryFileBytes = 1 << 20;
+
 struct EntryLookup {
   enum Found {
     Missing,  // no file of that number, or one that cannot be opened

@@ -7,6 +7,9 @@
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
 #include "solunar/recording_display.h"
+#include "tests/support/controls_input.h"
+
+#include <QLocale>
 
 #include <cmath>
 
@@ -177,15 +180,22 @@ TEST_F(RefreshTest, LeavesTheDisplayedDatesCaptionPictureAndDistance) {
   EXPECT_FALSE(form().Text4(1).Text().isEmpty());
 }
 
+// The roll keeps the year in 1901 to 2200, as a date step does, and what the date alone
+// decides (the weekday, "&Today") follows the rolled date.
 TEST_F(RefreshTest, ATypedDayThatFormsNoDateIsRolledAsADateStepRollsIt) {
   const struct {
+    CivilDate before;
     const char *typed;
     CivilDate shown;
   } cases[] = {
-      {"31", {2024, 3, 1}}, {"", {2024, 1, 31}}, {"x", {2024, 1, 31}}, {"29", {2024, 2, 29}}};
+      {{2024, 2, 15}, "31", {2024, 3, 1}},    {{2024, 2, 15}, "", {2024, 1, 31}},
+      {{2024, 2, 15}, "x", {2024, 1, 31}},    {{2024, 2, 15}, "29", {2024, 2, 29}},
+      {{2024, 6, 15}, "31", {2024, 7, 1}},    {{1901, 1, 1}, "", {1901, 12, 31}},
+      {{2200, 12, 31}, "32", {2200, 1, 1}},
+  };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.typed);
-    showDate(15, 2, 2024);
+    SCOPED_TRACE(std::to_string(c.before.year) + " '" + c.typed + "'");
+    showDate(c.before.day, c.before.month, c.before.year);
     form().Text1.setText(QString::fromLatin1(c.typed));
     form().Activateform();
     EXPECT_EQ(form().Text1.Text().toInt(), c.shown.day);
@@ -193,11 +203,18 @@ TEST_F(RefreshTest, ATypedDayThatFormsNoDateIsRolledAsADateStepRollsIt) {
     EXPECT_EQ(form().Text10.Text().toInt(), c.shown.year);
     const solunar::Date day = solunar::dateFromCivil(c.shown.year, c.shown.month, c.shown.day);
     EXPECT_EQ(solunar::dateFromText(state().datetext), day);
-    EXPECT_EQ(solunar::tablesYear(state().tables), c.shown.month == 1 ? 2023 : 2024);
+    EXPECT_EQ(solunar::tablesYear(state().tables),
+              c.shown.month == 1 ? c.shown.year - 1 : c.shown.year);
     EXPECT_EQ(form().chart().rowLabel(1),
               QStringLiteral("%1/%2").arg(c.shown.month).arg(c.shown.day));
+    EXPECT_EQ(form().Label10.Caption(),
+              QLocale::c().dayName(QDate(c.shown.year, c.shown.month, c.shown.day).dayOfWeek()));
+    EXPECT_EQ(form().Command7.Visible(), day != module().clock().today());
     EXPECT_FALSE(form().startflag);
   }
+  // The year spinner goes on from the year shown.
+  clickDown(form().UpDown2);
+  EXPECT_EQ(form().Text10.Text(), "2199");
 }
 
 } // namespace

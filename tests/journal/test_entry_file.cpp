@@ -195,6 +195,28 @@ TEST_F(JournalFolderTest, ReadOnlyFolderIsReportedAndTheOldFileStays) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("jour1.dat")});
 }
 
+TEST_F(JournalFolderTest, SpecialOrHugeFilesReadAtOnce) {
+  ASSERT_TRUE(folder.save(1, sample()).ok());
+  const QByteArray fifo = QFile::encodeName(folder.entryPath(2));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.entryPath(3)));
+  // A hand-made file far past the cap: a whole record followed by megabytes of notes.
+  QFile huge(folder.entryPath(4));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  huge.write(QByteArray::fromStdString(formatEntry(sampleValues())));
+  huge.write(QByteArray(3 * maxEntryFileBytes, 'x'));
+  huge.close();
+
+  EXPECT_EQ(folder.read(2).found, EntryLookup::Missing);
+  EXPECT_EQ(folder.read(3).found, EntryLookup::Missing);
+  const EntryLookup big = folder.read(4);
+  EXPECT_EQ(big.found, EntryLookup::Complete);
+  EXPECT_EQ(big.entry, sample());
+  // A save over the FIFO replaces it with a real entry.
+  ASSERT_TRUE(folder.save(2, sample()).ok());
+  EXPECT_EQ(folder.read(2).entry, sample());
+}
+
 TEST(JournalFolderPath, FollowsTheUsersDataFolder) {
   const QByteArray saved = qgetenv("XDG_DATA_HOME");
   const QString home = QDir::homePath();

@@ -1,4 +1,5 @@
 #include "journal/form3_fixture.h"
+#include "tests/support/controls_input.h"
 
 #include <QDir>
 
@@ -358,6 +359,40 @@ TEST_F(Form3Fixture, JournalButtonOpensOneJournalThatClosesWithTheMainWindow) {
 
   main.Unload();
   EXPECT_EQ(windows().journal.ifOpen(), nullptr);
+}
+
+} // namespace
+} // namespace quillmere
+
+namespace quillmere {
+namespace {
+
+TEST_F(Form3Fixture, TabWalksTheFieldsInTheirOrder) {
+  Form3 &f = form();
+  f.Load();
+  f.Text1.setText(QStringLiteral("7"));
+  int enter = KeyCodes::Return;
+  f.Text1.onKeyPress(enter); // a good date: the moon pictures show and take the focus too
+  ASSERT_TRUE(showAndActivate(f));
+  ASSERT_EQ(f.ActiveControl(), &f.Command3);
+  QStringList walked;
+  for (int i = 0; i < 28; ++i) {
+    pressKey(f, Qt::Key_Tab);
+    walked << (f.ActiveControl() ? f.ActiveControl()->Name() : QStringLiteral("none"));
+  }
+  const QStringList order = {
+      QStringLiteral("Text5"),     QStringLiteral("Command4"),   QStringLiteral("Command5"),
+      QStringLiteral("Command6"),  QStringLiteral("Text6"),      QStringLiteral("UpDown3"),
+      QStringLiteral("Text7"),     QStringLiteral("UpDown4"),    QStringLiteral("Text8"),
+      QStringLiteral("Text9"),     QStringLiteral("Text10"),     QStringLiteral("Text11"),
+      QStringLiteral("Text12"),    QStringLiteral("Text13"),     QStringLiteral("Text14"),
+      QStringLiteral("Text1"),     QStringLiteral("Combo1"),     QStringLiteral("Text200"),
+      QStringLiteral("Pictures1"), QStringLiteral("Pictures10"), QStringLiteral("Combo2"),
+      QStringLiteral("Text3"),     QStringLiteral("UpDown1"),    QStringLiteral("Text4"),
+      QStringLiteral("Combo3"),    QStringLiteral("Command1"),   QStringLiteral("Command2"),
+      QStringLiteral("Command3")};
+  EXPECT_EQ(walked, order);
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 } // namespace
