@@ -8,8 +8,6 @@
 #include "platform/settings_keys.h"
 #include "tests/support/test_platform.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -71,12 +69,3 @@ BENCHMARK(dayStepInJune)->Unit(benchmark::kMillisecond);
 BENCHMARK(dayStepAcrossTheYearEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

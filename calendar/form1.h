@@ -415,6 +415,8 @@ public:
   // The distance step: workdate back on the displayed day, which majorminor left one day
   // later, then lundist.
   void showDistance();
+  // The year box's number held to 1901..2200.
+  int shownYear() const;
   // The phase tables for the year the year box shows, of the year before in January.
   void phaseTablesForShownYear();
   // The roll-over of a date step: year held to 1901..2200, day 0 to the last day of the
@@ -423,14 +425,46 @@ public:
   // The phase tables from the same day one year earlier; datetext and workdate are left
   // on that day for the caller to set back.
   void phaseTablesOfYearBefore();
+  // What the displayed date itself decides: "&Today", the equinox or solstice mark and the
+  // weekday.
+  void showDateMarks(solunar::Date shown);
   // calcmoon, the moon picture, prediction and age, and Sunriseset of the displayed date.
   void computeShownDay();
 
   // --------------------------------------------------------------------------------------
-  // Saved locations
+  // Fishing journal (form1_journal.cpp)
+  // "&Journal": opens the journal beside the window, or brings it to the front.
+  void Command1_Click();
+  // The journal closes with the main window.
+  void closeJournal();
+  void wireJournal();
 
   // --------------------------------------------------------------------------------------
-  // Menu commands
+  // Saved locations (form1_locations.cpp)
+  // The most names the list reads at load: a stored count beyond any real list (a damaged
+  // or hand-edited file) must not keep the window from opening.
+  static constexpr int mostSavedLocations = 10000;
+  // A location was chosen in the list: its stored values fill the panel's boxes.
+  void Combo3_Click();
+  // "Save": lists a new name and stores the seven boxes as they stand under the name.
+  void Command8_Click();
+  // "Delete": removes the name's values and, for a name chosen from the list, the name.
+  void Command9_Click();
+  void wireLocations();
+
+  // --------------------------------------------------------------------------------------
+  // Menu commands (form1_menus.cpp)
+  void mnuhelptopics_Click();
+  void mnuregional_Click();
+  void mnurevmoon_Click();
+  void mnuabout_Click();
+  void wireMenuCommands();
+
+  // --------------------------------------------------------------------------------------
+  // Calendar printing (form1_print.cpp)
+  // Opens the print dialog, or brings it to the front with what the user changed in it.
+  void mnuprintcal_Click();
+  void wirePrinting();
 
   // --------------------------------------------------------------------------------------
   // Solunar display
@@ -449,6 +483,8 @@ private:
   void layoutChartPlace();
   void layoutSettingsPanel();
   void layoutMenus();
+  // The distance gauge's scale lines for the gauge line's horizontal factor (hscale).
+  void placeGaugeScale(double scale);
 
   // Handler wiring, one function per region.
   void wireChart();
@@ -459,6 +495,8 @@ private:
 
   // Its scale factor is the module's hscale.
   DisplayRouting display_;
+  // Set while a month the user chose moves the focus on from the month list.
+  bool choosingMonth_ = false;
 };
 
 } // namespace quillmere

@@ -11,6 +11,7 @@
 
 #include "calendar/main_module.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <algorithm>
@@ -56,10 +57,17 @@ void Form1::showDistance() {
   state.lundist();
 }
 
+int Form1::shownYear() const {
+  // Held first, so that no text in the box can overflow a whole number; a year outside the
+  // range is clamped in the box by the roll that follows.
+  const double year = std::clamp(leadingNumber(Text10.Text()), double(firstYear), double(lastYear));
+  return static_cast<int>(year);
+}
+
 void Form1::phaseTablesForShownYear() {
   solunar::SolunarState &state = solunarState();
   // Only the month and the year count: a day the month lacks is rolled afterwards.
-  int year = static_cast<int>(leadingNumber(Text10.Text()));
+  int year = shownYear();
   if (Combo1.Text() == QLatin1String("January")) --year;
   state.workdate = solunar::dateFromCivil(year, std::max(Combo1.ListIndex(), 0) + 1, 1);
   state.calcmoontime();
@@ -67,7 +75,7 @@ void Form1::phaseTablesForShownYear() {
 
 void Form1::phaseTablesOfYearBefore() {
   solunar::SolunarState &state = solunarState();
-  const int yearBefore = static_cast<int>(leadingNumber(Text10.Text())) - 1;
+  const int yearBefore = shownYear() - 1;
   state.datetext = (Text1.Text() + QLatin1Char(' ') + Combo1.Text() + QLatin1Char(' ') +
                     QString::number(yearBefore))
                        .toStdString();
@@ -77,11 +85,11 @@ void Form1::phaseTablesOfYearBefore() {
 
 void Form1::rollDateBoxes() {
   solunar::SolunarState &state = solunarState();
-  const auto year = [this] { return static_cast<int>(leadingNumber(Text10.Text())); };
-  const auto clampYear = [&] {
-    if (year() > lastYear)
+  const auto clampYear = [this] {
+    const double year = leadingNumber(Text10.Text());
+    if (year > lastYear)
       Text10.setText(QString::number(lastYear));
-    else if (year() < firstYear)
+    else if (year < firstYear)
       Text10.setText(QString::number(firstYear));
   };
   // The month list is written as a user's choice: its text, then its position.
@@ -98,12 +106,12 @@ void Form1::rollDateBoxes() {
     const int before = Combo1.ListIndex() - 1;
     if (before == -1) {
       Text1.setText(QStringLiteral("31"));
-      if (year() < firstYear) Text10.setText(QString::number(firstYear));
+      clampYear();
       chooseMonth(11);
-      Text10.setText(QString::number(year() - 1));
+      Text10.setText(QString::number(shownYear() - 1));
     } else if (before == 1) {
       chooseMonth(1);
-      Text1.setText(solunar::isLeapYear(year()) ? QStringLiteral("29") : QStringLiteral("28"));
+      Text1.setText(solunar::isLeapYear(shownYear()) ? QStringLiteral("29") : QStringLiteral("28"));
     } else {
       chooseMonth(before);
       Text1.setText(QStringLiteral("31"));
@@ -112,6 +120,9 @@ void Form1::rollDateBoxes() {
   }
 
   for (;;) {
+    // A roll across the end of the range comes back into it, as the year box's own change
+    // handling does after a step; the full refresh rolls with that handling quiet.
+    clampYear();
     chart().setRowCount(graphday);
     state.datetext = shownDateText().toStdString();
     if (const auto day = solunar::dateFromText(state.datetext)) {
@@ -129,7 +140,7 @@ void Form1::rollDateBoxes() {
     if (next == 12) {
       clampYear();
       chooseMonth(0);
-      Text10.setText(QString::number(year() + 1));
+      Text10.setText(QString::number(shownYear() + 1));
     } else {
       chooseMonth(next);
     }
@@ -153,12 +164,8 @@ void Form1::computeShownDay() {
   state.Sunriseset();
 }
 
-void Form1::datechanged() {
-  solunar::SolunarState &state = solunarState();
-  rollDateBoxes();
-  const Date shown = state.workdate;
+void Form1::showDateMarks(Date shown) {
   const solunar::CivilDate civil = solunar::civilFromDate(shown);
-
   Command7.setVisible(shown != mainModule().clock().today());
 
   const bool markDay = civil.day == 21 || civil.day == 22;
@@ -174,6 +181,13 @@ void Form1::datechanged() {
 
   myweekday = solunar::weekday(shown);
   weakday();
+}
+
+void Form1::datechanged() {
+  solunar::SolunarState &state = solunarState();
+  rollDateBoxes();
+  const Date shown = state.workdate;
+  showDateMarks(shown);
 
   // The chart reads the tables computed before this step.
   fillChart(graphday);
@@ -208,11 +222,25 @@ void Form1::Text1_KeyPress(int &KeyAscii) {
 void Form1::Combo1_Click() {
   if (startflag) return;
   phaseTablesForShownYear();
-  // Moving on makes the list lose the focus, whose handling recomputes the date.
-  UpDown1.SetFocus();
+  if (!Combo1.ChosenByUser()) {
+    // The program's own write: the date step that made it carries on by itself. Moving on
+    // makes a focused list lose the focus, whose handling recomputes the date.
+    UpDown1.SetFocus();
+    return;
+  }
+  // The user's choice runs the date step here, once, whichever way it came: the list need
+  // not have held the focus (a wheel turn over a window that is not active), and the focus
+  // moving on from it must not run the step a second time.
+  {
+    const QScopedValueRollback choosing(choosingMonth_, true);
+    UpDown1.SetFocus();
+  }
+  datechanged();
+  showDistance();
 }
 
 void Form1::Combo1_LostFocus() {
+  if (choosingMonth_) return;
   phaseTablesForShownYear();
   datechanged();
   showDistance();

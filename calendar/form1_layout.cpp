@@ -5,9 +5,16 @@
 // graph-days box and the two buttons. A few positions are fixed by the code that moves
 // controls later: the date inputs (datrep), the gauge line and marker (Form_Resize and
 // lundist).
+//
+// Every box is wide enough for the longest text the program writes into it ("No moonrise",
+// a zone name of 32 characters) in the window's own font, and every frame keeps a margin
+// inside the window. The settings panel needs the most width (the zone name), so the chart
+// place is as wide as the panel and the left column as narrow as its boxes allow; there the
+// sun's and the moon's "Rise" and "Set" stand beside their boxes, one row each.
 #include "calendar/form1.h"
 
 #include "calendar/main_module.h"
+#include "controls/window_design.h"
 #include "platform/icons.h"
 
 #include <QLineEdit>
@@ -17,38 +24,31 @@ namespace quillmere {
 
 namespace {
 
-// Colours of the prediction scale, blue-green-red.
-constexpr int excellentColor = 12582912;
-constexpr int goodColor = 65280;
-constexpr int fairColor = 8454143;
-constexpr int poorColor = 16777215;
-
 // The gauge: the line starts right of the Earth and runs through the frame's middle; its
 // scale spans the marker's centre from the nearest to the farthest distance (P 1700 to
 // 2580).
 constexpr double gaugeLineStart = 705;
-constexpr double gaugeMiddle = 480;
+constexpr double gaugeHeight = 960;
+constexpr double gaugeMiddle = gaugeHeight / 2;
 constexpr double markerSize = 240;
 constexpr double nearestMarker = 1700;
 constexpr double farthestMarker = 2580;
 
-constexpr double boxHeight = 315;
-constexpr double labelHeight = 210;
+// The columns of the window.
+constexpr double leftColumn = 60;
+constexpr double leftColumnWidth = 3600;
+constexpr double rightColumn = 3705;
+constexpr double rightColumnWidth = 5670;
+
+using WindowDesign::boxHeight;
+using WindowDesign::caption;
+using WindowDesign::labelHeight;
+using WindowDesign::valueBox;
+
 constexpr double spinnerWidth = 255;
 
 void place(Control &control, double left, double top, double width, double height) {
   control.Move(left, top, width, height);
-}
-
-void caption(Label &label, const QString &text, TextAlign align = TextAlign::Left) {
-  label.setCaption(text);
-  label.setAlignment(align);
-}
-
-// A read-only box whose text is centred, as every value box of the window is.
-void valueBox(TextBox &box) {
-  box.setLocked(true);
-  box.setAlignment(TextAlign::Center);
 }
 
 void spinner(UpDown &updown, TextBox *buddy, int min, int max, int value) {
@@ -64,10 +64,7 @@ void spinner(UpDown &updown, TextBox *buddy, int min, int max, int value) {
 Form1::Form1() : Form(QStringLiteral("Form1")), display_([] { return mainModule().hscale; }) {
   setCaption(QStringLiteral("Quillmere"));
   setIcon(pictureIcon(NamedPicture::QuillmereApp));
-  // The layout is drawn for a 7.5 point text; the desktop's larger default would clip it.
-  QFont small = font();
-  small.setPointSizeF(7.5);
-  setFont(small);
+  WindowDesign::useDesignFont(*this);
 
   layoutDate();
   layoutSunAndMoon();
@@ -87,6 +84,10 @@ Form1::Form1() : Form(QStringLiteral("Form1")), display_([] { return mainModule(
   wireTimeZone();
   wireSettingsPanel();
   wireToolTips();
+  wireJournal();
+  wireLocations();
+  wireMenuCommands();
+  wirePrinting();
 }
 
 Form1::~Form1() {
@@ -96,31 +97,31 @@ Form1::~Form1() {
 
 void Form1::layoutDate() {
   Dateframe.setCaption(QStringLiteral("Date"));
-  place(Dateframe, 90, 30, 3855, 1020);
+  place(Dateframe, leftColumn, 30, leftColumnWidth, 975);
   // Month first, as at the first start; datrep moves the three to the other order.
-  place(Combo1, 135, 270, 1650, boxHeight);
+  place(Combo1, 135, 255, 1650, boxHeight);
   for (const char *month : {"January", "February", "March", "April", "May", "June", "July",
                             "August", "September", "October", "November", "December"})
     Combo1.AddItem(QString::fromLatin1(month));
-  place(Text1, 1845, 270, 405, boxHeight);
+  place(Text1, 1845, 255, 405, boxHeight);
   Text1.setText(QStringLiteral("01"));
   Text1.setAlignment(TextAlign::Center);
-  place(UpDown1, 2250, 270, spinnerWidth, boxHeight);
+  place(UpDown1, 2250, 255, spinnerWidth, boxHeight);
   spinner(UpDown1, &Text1, 0, 32, 1);
-  place(Text10, 2700, 270, 690, boxHeight);
+  place(Text10, 2595, 255, 690, boxHeight);
   Text10.setText(QStringLiteral("2000"));
   valueBox(Text10);
-  place(UpDown2, 3390, 270, spinnerWidth, boxHeight);
+  place(UpDown2, 3285, 255, spinnerWidth, boxHeight);
   spinner(UpDown2, &Text10, 1901, 2200, 2000);
-  place(Label10, 150, 705, 2400, labelHeight);
+  place(Label10, 150, 675, 2400, labelHeight);
   Label10.setFontBold(true);
-  place(Command7, 2700, 645, 945, boxHeight);
+  place(Command7, 2595, 615, 945, boxHeight);
   Command7.setCaption(QStringLiteral("&Today"));
   Command7.setVisible(false);
 }
 
 void Form1::layoutSunAndMoon() {
-  // Both frames: "Rise" and "Set" over their boxes, side by side.
+  // Both frames: "Rise" and "Set" each beside its box, one row each.
   struct RiseSet {
     Frame &frame;
     const char *title;
@@ -130,62 +131,56 @@ void Form1::layoutSunAndMoon() {
     Label &setLabel;
     TextBox &set;
   };
+  constexpr double frameWidth = (leftColumnWidth - 60) / 2;
   const RiseSet frames[] = {
-      {Frame50(0), "Sun", 90, Label24(0), Text2(2), Label36(0), Text32(2)},
-      {Frame5(1), "Moon", 2040, Label21(1), Text21(1), Label31(1), Text39(1)},
+      {Frame50(0), "Sun", leftColumn, Label24(0), Text2(2), Label36(0), Text32(2)},
+      {Frame5(1), "Moon", leftColumn + frameWidth + 60, Label21(1), Text21(1), Label31(1),
+       Text39(1)},
   };
   for (const RiseSet &f : frames) {
     f.frame.setCaption(QString::fromLatin1(f.title));
-    place(f.frame, f.left, 1095, 1905, 1800);
-    caption(f.riseLabel, QStringLiteral("Rise"), TextAlign::Center);
-    place(f.riseLabel, 75, 255, 840, labelHeight);
-    place(f.rise, 75, 465, 840, boxHeight);
-    valueBox(f.rise);
-    caption(f.setLabel, QStringLiteral("Set"), TextAlign::Center);
-    place(f.setLabel, 975, 255, 840, labelHeight);
-    place(f.set, 975, 465, 840, boxHeight);
-    valueBox(f.set);
+    place(f.frame, f.left, 1050, frameWidth, 1830);
+    const std::pair<Label &, TextBox &> rows[] = {{f.riseLabel, f.rise}, {f.setLabel, f.set}};
+    double top = 255;
+    for (const auto &[label, box] : rows) {
+      place(label, 75, top + 45, 405, labelHeight);
+      place(box, 510, top, 1185, boxHeight);
+      valueBox(box);
+      top += 375;
+    }
+    caption(f.riseLabel, QStringLiteral("Rise"));
+    caption(f.setLabel, QStringLiteral("Set"));
   }
 
   caption(Label11, QStringLiteral("Length of Day"), TextAlign::Center);
-  place(Label11, 75, 900, 1740, labelHeight);
+  place(Label11, 75, 1020, 1620, labelHeight);
   caption(Label12, QStringLiteral("Hrs  :  Min"), TextAlign::Center);
-  place(Label12, 75, 1155, 840, labelHeight);
-  place(Text6, 975, 1110, 840, boxHeight);
+  place(Label12, 75, 1305, 870, labelHeight);
+  place(Text6, 975, 1260, 720, boxHeight);
   valueBox(Text6);
   caption(Label19, QStringLiteral("Solstice"), TextAlign::Center);
-  place(Label19, 75, 1530, 1740, labelHeight);
+  place(Label19, 75, 1590, 1620, labelHeight);
   Label19.setFontBold(true);
   Label19.setVisible(false);
 
-  place(Picture1, 75, 900, 630, 630);
+  place(Picture1, 75, 1020, 630, 630);
   place(Image3, 45, 45, 510, 510);
   caption(Label9, QStringLiteral("Age"), TextAlign::Right);
-  place(Label9, 765, 945, 420, labelHeight);
-  place(Text9, 1245, 900, 570, boxHeight);
+  place(Label9, 765, 1065, 420, labelHeight);
+  place(Text9, 1245, 1020, 450, boxHeight);
   valueBox(Text9);
   caption(Label14, QStringLiteral("New Moon"), TextAlign::Center);
-  place(Label14, 765, 1305, 1050, labelHeight);
+  place(Label14, 720, 1380, 975, labelHeight);
   Label14.setFontBold(true);
   Label14.setVisible(false);
   caption(Label18, QString(), TextAlign::Center);
-  place(Label18, 765, 1515, 1050, labelHeight);
+  place(Label18, 720, 1590, 975, labelHeight);
 }
 
 void Form1::layoutGauge() {
   Frame1.setCaption(QStringLiteral("Lunar distance in Kilometers"));
-  place(Frame1, 90, 2940, 3855, 960);
-  // A scale under the marker's path, with a tick every quarter of the distance range.
-  const double tickTop = gaugeMiddle + 180;
-  const double tickBottom = tickTop + 120;
-  const double firstTick = nearestMarker + markerSize / 2;
-  const double lastTick = farthestMarker + markerSize / 2;
-  Line2.setPoints(firstTick, tickTop + 60, lastTick, tickTop + 60);
-  Line *ticks[] = {&Line3, &Line4, &Line5, &Line6, &Line7};
-  for (int i = 0; i < 5; ++i) {
-    const double x = firstTick + (lastTick - firstTick) * i / 4;
-    ticks[i]->setPoints(x, tickTop, x, tickBottom);
-  }
+  place(Frame1, leftColumn, 2925, leftColumnWidth, gaugeHeight);
+  placeGaugeScale(1.0);
   for (Line *line : {&Line2, &Line3, &Line4, &Line5, &Line6, &Line7})
     line->setBorderColor(0x808080);
   Line1.setPoints(gaugeLineStart, gaugeMiddle, nearestMarker - 15, gaugeMiddle);
@@ -196,20 +191,37 @@ void Form1::layoutGauge() {
   place(Image2, nearestMarker, gaugeMiddle - markerSize / 2, markerSize, markerSize);
   Image2.setPicture(pictureIcon(NamedPicture::GaugeMarker));
   caption(Label13, QString(), TextAlign::Right);
-  place(Label13, 2940, gaugeMiddle - 105, 810, labelHeight);
+  place(Label13, farthestMarker + markerSize + 30, gaugeMiddle - 105, 675, labelHeight);
   Label13.setFontBold(true);
+}
+
+void Form1::placeGaugeScale(double scale) {
+  // A scale under the marker's path, with a tick every quarter of the distance range. It
+  // moves and stretches as the gauge line does: across by the line's own factor, down with
+  // the frame's height, so that it stays under the marker at any window size.
+  const double down = Frame1.Height() / gaugeHeight;
+  const double tickTop = (gaugeMiddle + 180) * down;
+  const double tickBottom = tickTop + 120 * down;
+  const double firstTick = (nearestMarker + markerSize / 2) * scale;
+  const double lastTick = (farthestMarker + markerSize / 2) * scale;
+  Line2.setPoints(firstTick, tickTop + 60 * down, lastTick, tickTop + 60 * down);
+  Line *ticks[] = {&Line3, &Line4, &Line5, &Line6, &Line7};
+  for (int i = 0; i < 5; ++i) {
+    const double x = firstTick + (lastTick - firstTick) * i / 4;
+    ticks[i]->setPoints(x, tickTop, x, tickBottom);
+  }
 }
 
 void Form1::layoutPrediction() {
   Frame2.setCaption(QStringLiteral("Prediction"));
-  place(Frame2, 90, 3945, 3855, 2100);
+  place(Frame2, leftColumn, 3930, leftColumnWidth, 2070);
 
   // The period frames one above the other, "Moon Above" and "Moon Below" over their boxes.
   Frame6.setCaption(QStringLiteral("Major"));
-  place(Frame6, 75, 225, 2130, 900);
+  place(Frame6, 75, 210, 2130, 855);
   Frame &minor = Frame51(2);
   minor.setCaption(QStringLiteral("Minor"));
-  place(minor, 75, 1155, 2130, 900);
+  place(minor, 75, 1110, 2130, 855);
   struct PeriodColumn {
     Label &label;
     TextBox &box;
@@ -224,50 +236,33 @@ void Form1::layoutPrediction() {
   };
   for (const PeriodColumn &column : columns) {
     caption(column.label, QString::fromLatin1(column.text), TextAlign::Center);
-    place(column.label, column.left, 240, 960, labelHeight);
-    place(column.box, column.left, 465, 960, boxHeight);
+    place(column.label, column.left, 225, 960, labelHeight);
+    place(column.box, column.left, 450, 960, boxHeight);
     valueBox(column.box);
   }
 
   // Beside them the fish on the day's prediction colour, and the legend of the colours.
-  place(Picture2, 2730, 300, 660, 660);
+  place(Picture2, 2640, 300, 660, 660);
   place(Image5, 45, 45, 540, 540);
   Image5.setPicture(pictureIcon(NamedPicture::Fish));
-  struct LegendEntry {
-    PictureBox &swatch;
-    Label &label;
-    const char *word;
-    int color;
-  };
-  const LegendEntry legend[] = {
-      {Picture4, Label5(0), "Excellent", excellentColor},
-      {Picture5, Label6(0), "Good", goodColor},
-      {Picture6, Label7(0), "Fair", fairColor},
-      {Picture7, Label8, "Poor", poorColor},
-  };
-  double top = 1095;
-  for (const LegendEntry &entry : legend) {
-    place(entry.swatch, 2430, top, 210, 210);
-    entry.swatch.setBackColor(entry.color);
-    caption(entry.label, QString::fromLatin1(entry.word));
-    place(entry.label, 2730, top, 1050, labelHeight);
-    top += 240;
-  }
+  WindowDesign::layOutPredictionLegend(
+      {{{Picture4, Label5(0)}, {Picture5, Label6(0)}, {Picture6, Label7(0)}, {Picture7, Label8}}},
+      2280, 2520, 1050);
 }
 
 void Form1::layoutChartPlace() {
-  place(Picture3, 4035, 90, 5310, 4890);
+  place(Picture3, rightColumn, 60, rightColumnWidth, 4920);
   // The chart fills the picture box inside its border and covers the settings panel.
-  place(MSChart1(0), 0, 0, 5280, 4860);
+  place(MSChart1(0), 0, 0, rightColumnWidth - 30, 4890);
 
-  place(Text18, 3540, 60, 1650, 255);
+  place(Text18, rightColumnWidth - 1770, 60, 1650, 255);
   Text18.setText(QStringLiteral("Selected Date:\r\n"));
   Text18.setLocked(true);
   Text18.setAlignment(TextAlign::Center);
   Text18.textEdit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text18.textEdit()->setFrameShape(QFrame::NoFrame);
   Text18.setVisible(false);
-  place(Text3, 3540, 315, 1650, 270);
+  place(Text3, rightColumnWidth - 1770, 315, 1650, 270);
   Text3.setLocked(true);
   Text3.setAlignment(TextAlign::Center);
   Text3.lineEdit()->setFrame(false);
@@ -275,7 +270,7 @@ void Form1::layoutChartPlace() {
   Text3.setVisible(false);
 
   Frame3.setCaption(QStringLiteral("Graph days"));
-  place(Frame3, 4035, 5070, 1590, 930);
+  place(Frame3, rightColumn, 5040, 1590, 945);
   place(Text11(0), 330, 405, 600, boxHeight);
   Text11(0).setText(QStringLiteral("7"));
   Text11(0).setAlignment(TextAlign::Center);
@@ -325,17 +320,17 @@ void Form1::layoutSettingsPanel() {
 
   // Right column: the location with its coordinates and time zone.
   Frame9.setCaption(QStringLiteral("Location"));
-  place(Frame9, 2610, 60, 2640, 4110);
+  place(Frame9, 2610, 60, 3000, 4110);
   Combo3.AddItem(QStringLiteral("New Location"));
-  place(Combo3, 105, 285, 1710, boxHeight);
+  place(Combo3, 105, 285, 1980, boxHeight);
   for (CommandButton *button : {&Command8, &Command9}) {
     button->setFontName(QStringLiteral("Small Fonts"));
     button->setFontSize(6.75);
   }
   Command8.setCaption(QStringLiteral("Save"));
-  place(Command8, 1875, 240, 660, 210);
+  place(Command8, 2145, 240, 660, 210);
   Command9.setCaption(QStringLiteral("Delete"));
-  place(Command9, 1875, 465, 660, 210);
+  place(Command9, 2145, 465, 660, 210);
 
   struct CoordinateFrame {
     Frame &frame;
@@ -359,7 +354,7 @@ void Form1::layoutSettingsPanel() {
   };
   for (const CoordinateFrame &c : coordinates) {
     c.frame.setCaption(QString::fromLatin1(c.title));
-    place(c.frame, 105, c.top, 2430, 900);
+    place(c.frame, 105, c.top, 2790, 900);
     caption(c.degLabel, QStringLiteral("Deg"), TextAlign::Center);
     place(c.degLabel, 105, 240, 705, labelHeight);
     caption(c.minLabel, QStringLiteral("Min"), TextAlign::Center);
@@ -400,10 +395,10 @@ void Form1::layoutSettingsPanel() {
   spinner(UpDown11, nullptr, -12, 13, 0);
   caption(Label15, QStringLiteral("Hrs"));
   place(Label15, 1905, 3000, 450, labelHeight);
-  place(Text16, 105, 3345, 2430, boxHeight);
+  place(Text16, 75, 3345, 2850, boxHeight);
   valueBox(Text16);
   Check3.setCaption(QStringLiteral("Auto Daylight Savings Adjust"));
-  place(Check3, 105, 3735, 2490, 225);
+  place(Check3, 105, 3735, 2700, 225);
   Check3.setValue(1);
 
   // The buttons along the bottom, "&Ok" leftmost and "He&lp" rightmost.

@@ -35,7 +35,8 @@ void Form1::Form_Load() {
   // The current location's name, then the saved names after "New Location". Nothing
   // selects an item here, so the list's own click handling does not run.
   Combo3.setText(store.GetSetting(SharedSettings, SettingKeys::currentloc));
-  const int names = storedWhole(store.GetSetting(LocationList, SettingKeys::nlist, 0), 0);
+  const int names =
+      storedCount(store.GetSetting(LocationList, SettingKeys::nlist, 0), 0, mostSavedLocations, 0);
   for (int n = 1; n <= names; ++n)
     Combo3.AddItem(store.GetSetting(LocationList, SettingKeys::place(n)));
 
@@ -91,6 +92,7 @@ void Form1::weakday() {
 }
 
 void Form1::Form_Unload(int &) {
+  closeJournal();
   CResize.reset();
   SettingsStore &store = mainModule().settings();
   store.SaveSetting(MainSettings, SettingKeys::graphstyle, chart().chartType());

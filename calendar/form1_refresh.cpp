@@ -40,8 +40,9 @@ void Form1::Activateform() {
   chart().setRowCount(graphday);
 
   // A day typed but not yet applied may not form a date with the month and the year; it is
-  // rolled as a date step rolls it. The refresh computes everything below itself, so the
-  // month list and the year box stay quiet while the roll writes them.
+  // rolled as a date step rolls it, the year held to the range. The refresh computes
+  // everything below itself, so the month list and the year box stay quiet while the roll
+  // writes them. A typed day, rolled or not, also decides the weekday and "&Today".
   state.datetext = shownDateText().toStdString();
   if (const auto shown = solunar::dateFromText(state.datetext)) {
     state.workdate = *shown;
@@ -50,6 +51,7 @@ void Form1::Activateform() {
     rollDateBoxes();
   }
   const solunar::Date shown = state.workdate;
+  showDateMarks(shown);
   state.calcmoontime();
 
   // In January the tables in force are those of the year before.

@@ -24,7 +24,8 @@ void Form1::Form_Resize() {
     CResize->Resize(&view);
   }
   // The Resizer scales the frame but never a line: the gauge line follows by hand, through
-  // the frame's middle and up to the marker.
+  // the frame's middle and up to the marker, and its scale with it. (Left alone, the scale's
+  // lines would stay at their design place, away from a scaled gauge and over the marker.)
   const double middle = Frame1.Height() / 2;
   Line1.setY1(middle);
   Line1.setY2(middle);
@@ -33,6 +34,7 @@ void Form1::Form_Resize() {
   Image2.setLeft(marker * scale);
   Line1.setX2(marker * scale - 15);
   Line1.setX1(gaugeLineStart * scale);
+  placeGaugeScale(scale);
 }
 
 void Form1::CResize_ResizeError(std::int32_t &, QString &) {

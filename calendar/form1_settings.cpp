@@ -37,13 +37,17 @@ const QString negativeTitle = QStringLiteral(" Negative Values - Use (N or S) or
 constexpr int helpContext = 10;
 
 // The whole text of a box as a number: an optional sign and decimal digits with "." as the
-// point, blanks around allowed. Exponents and words are refused, so a box that passed the
-// range check on the number it begins with cannot turn into a larger number here.
+// point, blanks around allowed. Exponents, words, line breaks and numbers too large to hold
+// are refused, so a box that passed the range check on the number it begins with cannot
+// turn into another number here, nor into an infinite one.
 std::optional<double> wholeNumber(const QString &text) {
   static const QRegularExpression plainNumber(
-      QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+      QStringLiteral("^[ \\t]*[+-]?(\\d+\\.?\\d*|\\.\\d+)[ \\t]*$"));
   if (!plainNumber.match(text).hasMatch()) return std::nullopt;
-  return text.trimmed().toDouble();
+  bool ok = false;
+  const double number = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(number)) return std::nullopt;
+  return number;
 }
 
 } // namespace

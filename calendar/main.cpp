@@ -1,6 +1,7 @@
 // Quillmere2: the solunar fishing calendar.
 #include "calendar/main_module.h"
 #include "calendar/program_start.h"
+#include "controls/printer_model.h"
 #include "platform/icons.h"
 #include "platform/platform_services.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char **argv) {
   SystemPlatform platform(MainProgramTitle);
   QtColorPicker colorPicker;
   quillmere::startMainModule(platform.services(), &colorPicker);
+  SystemPrintDestination printDestination;
+  quillmere::mainModule().printDestination = &printDestination;
 
   quillmere::ProgramStart start([] { QCoreApplication::exit(0); });
   start.begin();

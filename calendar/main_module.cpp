@@ -1,5 +1,7 @@
 #include "calendar/main_module.h"
 
+#include "journal/entry_file.h"
+
 #include "calendar/windows.h"
 #include "platform/regional.h"
 
@@ -18,8 +20,10 @@ void startMainModule(const PlatformServices &services, ColorPicker *colorPicker)
   const ClockSymbols symbols = regionalClockSymbols();
   module.state = solunar::SolunarState(solunar::Flavor::Main, symbols.am, symbols.pm);
   module.monthfirst = false;
+  module.journalFolder = JournalFolder::defaultPath();
   module.services = services;
   module.colorPicker = colorPicker;
+  module.printDestination = nullptr;
 }
 
 } // namespace quillmere

@@ -10,6 +10,8 @@
 #include "platform/stored_values.h"
 #include "solunar/state.h"
 
+class PrintDestination;
+
 namespace quillmere {
 
 struct MainModule : ResizerShared {
@@ -19,9 +21,14 @@ struct MainModule : ResizerShared {
   // The date-entry order: true while the month list stands before the day box.
   bool monthfirst = false;
 
+  // The folder of the fishing journal's entry files; tests point it at a folder of their own.
+  QString journalFolder;
+
   // ---- Services ----
   PlatformServices services;
   ColorPicker *colorPicker = nullptr;
+  // Where "&Print" of the print dialog sends its page; none: nothing can be printed.
+  PrintDestination *printDestination = nullptr;
 
   SettingsStore &settings() const { return *services.settings; }
   MessageBoxService &messages() const { return *services.messages; }

@@ -1,12 +1,18 @@
 #include "calendar/windows.h"
 
+#include "calendar/about_box.h"
 #include "calendar/form1.h"
 #include "calendar/form2.h"
+#include "journal/form3.h"
+#include "printing/form4.h"
 
 namespace quillmere {
 
 Windows::Windows() = default;
-Windows::~Windows() = default;
+// The windows opened from the main window go before it, as closeAll takes them.
+Windows::~Windows() {
+  closeAll();
+}
 
 Form2 &Windows::welcome() {
   if (!welcome_) welcome_ = std::make_unique<Form2>();
@@ -19,6 +25,9 @@ Form1 &Windows::mainWindow() {
 }
 
 void Windows::closeAll() {
+  journal.reset();
+  aboutBox.reset();
+  printDialog.reset();
   welcome_.reset();
   main_.reset();
 }

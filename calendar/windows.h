@@ -15,6 +15,9 @@ namespace quillmere {
 
 class Form1;
 class Form2;
+class Form3;
+class frmAbout;
+class Form4;
 
 class Windows {
 public:
@@ -30,6 +33,13 @@ public:
   Form1 &mainWindow();
   // Null until the main window has been asked for.
   Form1 *findMainWindow() const { return main_.get(); }
+
+  // The fishing journal, opened from the main window.
+  FormInstance<Form3> journal;
+  // The About box of "&About".
+  FormInstance<frmAbout> aboutBox;
+  // The print dialog, while it is open.
+  FormInstance<Form4> printDialog;
 
   // Deletes every window of the program at once, without their unload handling: the windows
   // opened from the main window first, the main window last. The next ask makes a new one.

@@ -1,7 +1,32 @@
 // Quillwatch: the tray companion of the solunar fishing calendar.
+#include "companion/companion_module.h"
+#include "companion/single_instance.h"
+#include "companion/st.h"
+#include "platform/icons.h"
+#include "platform/platform_services.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  return 0;
+  app.setApplicationName(CompanionTitle);
+  app.setWindowIcon(pictureIcon(NamedPicture::QuillwatchApp));
+  // Closing the last shown window leaves the icons running; only the companion's own
+  // ways of ending end it.
+  app.setQuitOnLastWindowClosed(false);
+
+  // A companion that runs already shows the icons.
+  quillwatch::SingleInstance instance;
+  if (!instance.acquired()) return 0;
+
+  // The computer's own services, chosen here once for the whole program.
+  SystemPlatform platform(CompanionTitle);
+  quillwatch::startCompanionModule(platform.services(), [] { QCoreApplication::exit(0); });
+  quillwatch::CompanionModule &module = quillwatch::companionModule();
+
+  // The whole start-up runs while the data window loads.
+  module.dataWindow().Load();
+  const int result = module.ended ? 0 : app.exec();
+  module.destroyWindows();
+  return result;
 }

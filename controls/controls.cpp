@@ -372,6 +372,13 @@ bool Control::hasFocus() const {
   return form_->ActiveControl() == this;
 }
 
+bool Control::ownsWidget(const QWidget *widget) const {
+  // A list opened from a drop-down box is a window of its own, but belongs to the box.
+  for (; widget; widget = widget->parentWidget())
+    if (widget == widget_) return true;
+  return false;
+}
+
 bool Control::filterEvent(QObject *, QEvent *event) {
   switch (event->type()) {
   case QEvent::KeyPress:
@@ -392,7 +399,7 @@ bool Control::filterEvent(QObject *, QEvent *event) {
   case QEvent::FocusOut: {
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-        reason != Qt::ActiveWindowFocusReason)
+        reason != Qt::ActiveWindowFocusReason && !ownsWidget(QApplication::focusWidget()))
       form_->focusLeft(*this);
     return false;
   }

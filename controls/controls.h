@@ -237,6 +237,8 @@ protected:
 private:
   friend class Form;
   class Relay;
+  // True for the control's own widget and anything inside it, its drop-down list included.
+  bool ownsWidget(const QWidget *widget) const;
   bool keyPressed(QKeyEvent *event);
   bool keyReleased(QKeyEvent *event);
   void replayKey(int ascii);

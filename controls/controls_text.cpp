@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 // ---- Label ---------------------------------------------------------------------------
@@ -142,7 +143,10 @@ QComboBox *ComboBox::comboBox() const {
 
 void ComboBox::selectionChanged() {
   if (quiet_) return;
-  justClicked_ = true;
+  // Qt reports the user's pick once more once the change has run; a write by the program,
+  // even one that the handler of the user's change makes, is followed by no such report.
+  if (!programWrite_) justClicked_ = true;
+  const QScopedValueRollback byUser(chosenByUser_, !programWrite_);
   runHandler(onClick);
 }
 
@@ -153,6 +157,7 @@ void ComboBox::itemPicked() {
     justClicked_ = false;
     return;
   }
+  const QScopedValueRollback byUser(chosenByUser_, true);
   runHandler(onClick);
 }
 
@@ -194,8 +199,10 @@ int ComboBox::ListIndex() const {
 
 void ComboBox::setListIndex(int index) {
   if (index < -1 || index >= ListCount() || index == ListIndex()) return;
-  comboBox()->setCurrentIndex(index);
-  justClicked_ = false;
+  {
+    const QScopedValueRollback byProgram(programWrite_, true);
+    comboBox()->setCurrentIndex(index);
+  }
 }
 
 int ComboBox::ListCount() const {

@@ -99,6 +99,9 @@ public:
   // Removes every item and empties the box.
   void Clear();
   bool isEditable() const { return style_ == ComboStyle::DropDown; }
+  // True while onClick runs for a choice of the user's (a pick from the list, a key, the
+  // mouse wheel, typing), false while it runs because the program set the text or position.
+  bool ChosenByUser() const { return chosenByUser_; }
 
   bool heightIsFixed() const override { return true; }
 
@@ -119,4 +122,6 @@ private:
   ComboStyle style_;
   bool quiet_ = false;       // set while the list changes in ways that are no selection
   bool justClicked_ = false; // the pick that follows a change has been reported already
+  bool programWrite_ = false; // set while setText or setListIndex changes the selection
+  bool chosenByUser_ = false;
 };

@@ -47,6 +47,10 @@ void Menu::setVisible(bool visible) {
 
 // ---- MenuItem ------------------------------------------------------------------------
 
+namespace {
+const QString separatorCaption = QStringLiteral("-");
+} // namespace
+
 MenuItem::MenuItem(Menu &menu, const QString &name, const QString &caption)
     : MenuItem(menu, name, -1, caption) {}
 
@@ -84,13 +88,16 @@ void MenuItem::connectAction() {
 }
 
 QString MenuItem::Caption() const {
-  return action_ ? action_->text() : QString();
+  if (!action_) return QString();
+  return action_->isSeparator() ? separatorCaption : action_->text();
 }
 
 void MenuItem::setCaption(const QString &caption) {
   if (!action_) return;
-  action_->setSeparator(caption == QStringLiteral("-"));
-  action_->setText(caption);
+  const bool separator = caption == separatorCaption;
+  action_->setSeparator(separator);
+  // A separator's text would be drawn beside its line; it shows as the line alone.
+  action_->setText(separator ? QString() : caption);
 }
 
 void MenuItem::setChecked(bool checked) {

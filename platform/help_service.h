@@ -1,4 +1,9 @@
 // The help display: opens the help file at a topic or in its topic finder.
+//
+// The programs name their help file Quillmere.HLP in the main program's folder, as they
+// always have. What stands for it on this desktop is the help document beside it, a web
+// page with the same name ending in .html, with one section for each topic that a window
+// opens and a contents section; the desktop's browser shows it.
 #pragma once
 
 #include <QString>
@@ -7,11 +12,14 @@
 #include <functional>
 
 class MessageBoxService;
+class ProcessLauncher;
 
 inline const QString HelpFileName = QStringLiteral("Quillmere.HLP");
 
 // The help file inside the main program's folder.
 QString helpFileIn(const QString &programFolder);
+// The help document that stands for a help file: the same folder and name, ending in .html.
+QString helpDocumentFor(const QString &helpFile);
 
 enum class HelpCommand { Context, Finder };
 
@@ -34,19 +42,37 @@ protected:
   virtual void show(const HelpRequest &request) = 0;
 };
 
-// Opens the help file with the desktop's viewer for its kind of file. The desktop knows no
-// topics, so the file opens at its start whatever the context. A missing file, or one the
-// desktop has no viewer for, gets a short message naming the path.
+// The section of the help document for a request: the topic's own section for the
+// contexts the windows open (10 the program settings, 20 the journal, 30 the companion's
+// About box, 50 the alarm window), the contents for the topic finder and for any other
+// context.
+QString helpSection(const HelpRequest &request);
+// The address of that section in the help document of `request.file`.
+QUrl helpAddress(const HelpRequest &request);
+
+// Opens the help document at the section asked for, in the computer's web browser. A
+// missing document, or one nothing can show, gets a short message naming its path.
+//
+// Desktop openers tend to open a local page at its top: they turn a file address into a
+// path and drop the section. So the system's browser (x-www-browser, which the system's
+// browser choice points at) is started with the address itself where it is installed; the
+// desktop's own opener serves where it is not.
 class DesktopHelpService : public HelpService {
 public:
   using UrlOpener = std::function<bool(const QUrl &)>;
   // `openUrl` defaults to the desktop's own opener; tests pass a recorder.
-  explicit DesktopHelpService(MessageBoxService &messages, UrlOpener openUrl = {});
+  DesktopHelpService(MessageBoxService &messages, ProcessLauncher &launcher,
+                     UrlOpener openUrl = {});
+
+  static inline const QString BrowserProgram = QStringLiteral("x-www-browser");
 
 protected:
   void show(const HelpRequest &request) override;
 
 private:
+  bool openInBrowser(const QUrl &address);
+
   MessageBoxService &messages_;
+  ProcessLauncher &launcher_;
   UrlOpener openUrl_;
 };

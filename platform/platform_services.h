@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
+#include "platform/notify_area.h"
 #include "platform/program_info.h"
 #include "platform/run_command.h"
 #include "platform/save_failure_notice.h"
@@ -20,6 +21,7 @@ struct PlatformServices {
   const Clock *clock = nullptr;
   const TimeZoneSource *timeZone = nullptr;
   ProgramInfo program;
+  NotifyArea *notifyArea = nullptr;
 };
 
 // The computer's own services for the running program with this title.
@@ -36,7 +38,8 @@ private:
   SystemTimeZone timeZone_;
   QtMessageBoxService messages_;
   SaveFailureNotice saveFailures_{messages_};
-  DesktopHelpService help_;
   QtProcessLauncher launcher_;
+  DesktopHelpService help_;
   ProgramInfo program_;
+  QtNotifyArea notifyArea_;
 };

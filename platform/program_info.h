@@ -17,6 +17,10 @@ struct ProgramInfo {
   int minor = 0;
   int revision = 0;
 
+  // "Version " and the major, minor and revision numbers joined by "." (Version 2.1.3), as
+  // the About boxes show it.
+  QString versionText() const;
+
   // The running program: its folder as the system reports it and the version it was built as.
   static ProgramInfo running(const QString &title);
 };

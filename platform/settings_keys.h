@@ -40,6 +40,8 @@ inline constexpr char Sunrise[] = "Sunrise";
 inline constexpr char Moonrise[] = "Moonrise";
 inline constexpr char Majorminor[] = "Majorminor";
 inline constexpr char Newfull[] = "Newfull";
+// The web address that the printed page's credit line names.
+inline constexpr char website[] = "website";
 
 // LocationList (application Quillmere, section "Settings\Locations\").
 inline constexpr char nlist[] = "nlist";

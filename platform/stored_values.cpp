@@ -62,18 +62,19 @@ double leadingNumber(const QString &text) {
   return ok ? value : 0.0;
 }
 
-solunar::ObserverPlace storedPlace(const SettingsStore &store, const SettingsArea &area) {
+solunar::ObserverPlace storedPlace(const SettingsStore &store, const SettingsArea &area,
+                                   const PlaceDefaults &defaults) {
   const auto stored = [&](const char *key, const SettingValue &fallback) {
     return store.GetSetting(area, QString::fromLatin1(key), fallback);
   };
   solunar::ObserverPlace place;
-  place.latitude = leadingNumber(stored(SettingKeys::latdeg, 0)) +
+  place.latitude = leadingNumber(stored(SettingKeys::latdeg, QString::number(defaults.latdeg))) +
                    leadingNumber(stored(SettingKeys::latmin, 0)) / 60;
   if (stored(SettingKeys::NorS, "N") == QLatin1String("S")) place.latitude = -place.latitude;
-  place.longitude = leadingNumber(stored(SettingKeys::londeg, 0)) +
+  place.longitude = leadingNumber(stored(SettingKeys::londeg, QString::number(defaults.londeg))) +
                     leadingNumber(stored(SettingKeys::lonmin, 0)) / 60;
   if (stored(SettingKeys::WorE, "W") == QLatin1String("W")) place.longitude = -place.longitude;
-  place.Gmt = leadingNumber(stored(SettingKeys::gmt, 13));
+  place.Gmt = leadingNumber(stored(SettingKeys::gmt, QString::number(defaults.gmt)));
   place.GMTvar = -place.Gmt;
   return place;
 }

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <optional>
+
 namespace {
 
 // Daylight saving this far from the moment still makes the zone one with a change.
@@ -18,6 +20,41 @@ int minutesOf(int seconds) {
   return qRound(seconds / 60.0);
 }
 
+// The offsets in force at a moment. (QTimeZone::offsetData leaves them unset for some zones,
+// UTC among them.)
+QTimeZone::OffsetData offsetsAt(const QTimeZone &zone, const QDateTime &at) {
+  QTimeZone::OffsetData offsets;
+  offsets.atUtc = at;
+  offsets.offsetFromUtc = zone.offsetFromUtc(at);
+  offsets.standardTimeOffset = zone.standardTimeOffset(at);
+  offsets.daylightTimeOffset = zone.daylightTimeOffset(at);
+  return offsets;
+}
+
+// The two sides of a change of the clock: the offsets in force at `at` and on the other
+// side of the next change, or of the last one, when that change lies within a year and
+// daylight saving begins or ends there. Nothing when the zone keeps one offset all year.
+std::optional<QTimeZone::OffsetData> otherSeason(const QTimeZone &zone, const QDateTime &at,
+                                                 const QTimeZone::OffsetData &now) {
+  const auto isSeasonChange = [&now](const QTimeZone::OffsetData &other) {
+    return other.atUtc.isValid() && other.offsetFromUtc != now.offsetFromUtc &&
+           (other.daylightTimeOffset != 0 || now.daylightTimeOffset != 0);
+  };
+  const QTimeZone::OffsetData next = zone.nextTransition(at);
+  if (next.atUtc.isValid() && at.secsTo(next.atUtc) <= ruleWindowSeconds && isSeasonChange(next))
+    return next;
+  const QTimeZone::OffsetData previous = zone.previousTransition(at);
+  if (previous.atUtc.isValid() && previous.atUtc.secsTo(at) <= ruleWindowSeconds) {
+    const QTimeZone::OffsetData before = offsetsAt(zone, previous.atUtc.addSecs(-1));
+    if (isSeasonChange(before)) return before;
+  }
+  return std::nullopt;
+}
+
+QString nameAt(const QTimeZone &zone, const QDateTime &at) {
+  return zone.displayName(at, QTimeZone::LongName, QLocale()).left(TimeZoneNameLength);
+}
+
 } // namespace
 
 SystemTimeZone::SystemTimeZone(const Clock &clock, QByteArray zoneId)
@@ -29,31 +66,26 @@ int SystemTimeZone::GetTimeZoneInformation(TimeZoneInformation &information) con
   const QDateTime at = clock_.now();
   if (!zone.isValid() || !at.isValid()) return TimeZoneInvalid;
 
-  information.Bias = -minutesOf(zone.standardTimeOffset(at));
-  information.StandardName = nameOf(zone, QTimeZone::StandardTime);
-  information.DaylightName = nameOf(zone, QTimeZone::DaylightTime);
-
-  if (zone.isDaylightTime(at)) {
-    information.DaylightBias = -minutesOf(zone.daylightTimeOffset(at));
-    return TimeZoneDaylight;
+  const QTimeZone::OffsetData now = offsetsAt(zone, at);
+  const std::optional<QTimeZone::OffsetData> other = otherSeason(zone, at, now);
+  if (!other) {
+    information.Bias = -minutesOf(now.offsetFromUtc);
+    information.StandardName = nameAt(zone, at);
+    information.DaylightName = nameOf(zone, QTimeZone::DaylightTime);
+    return TimeZoneUnknown;
   }
-  // Standard time now: the zone has daylight saving when it starts again within a year, or
-  // ended less than a year ago.
-  const QTimeZone::OffsetData next = zone.nextTransition(at);
-  if (next.atUtc.isValid() && at.secsTo(next.atUtc) <= ruleWindowSeconds &&
-      next.daylightTimeOffset != 0) {
-    information.DaylightBias = -minutesOf(next.daylightTimeOffset);
-    return TimeZoneStandard;
-  }
-  const QTimeZone::OffsetData previous = zone.previousTransition(at);
-  if (previous.atUtc.isValid() && previous.atUtc.secsTo(at) <= ruleWindowSeconds) {
-    const QDateTime before = previous.atUtc.addSecs(-1);
-    if (zone.isDaylightTime(before)) {
-      information.DaylightBias = -minutesOf(zone.daylightTimeOffset(before));
-      return TimeZoneStandard;
-    }
-  }
-  return TimeZoneUnknown;
+  // Daylight saving puts the clock forward: of the two seasons the one with the smaller
+  // offset is standard time. A few zones (Europe/Dublin) describe their winter as a
+  // negative daylight saving instead; taken this way they show the offset in force beside
+  // its own name, and without daylight adjust the winter offset, as every other zone does.
+  const bool standardNow = now.offsetFromUtc < other->offsetFromUtc;
+  const QTimeZone::OffsetData &standard = standardNow ? now : *other;
+  const QTimeZone::OffsetData &daylight = standardNow ? *other : now;
+  information.Bias = -minutesOf(standard.offsetFromUtc);
+  information.DaylightBias = -minutesOf(daylight.offsetFromUtc - standard.offsetFromUtc);
+  information.StandardName = nameAt(zone, standard.atUtc);
+  information.DaylightName = nameAt(zone, daylight.atUtc);
+  return standardNow ? TimeZoneStandard : TimeZoneDaylight;
 }
 
 ZoneOffset zoneOffsetFrom(int state, const TimeZoneInformation &information, bool daylightAdjust) {

@@ -18,6 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fontconfig
   xvfb xauth
+  poppler-utils
 )
 # shellcheck disable=SC2206
 packages+=(${EXTRA_PACKAGES:-})

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "solunar/state.h"
@@ -31,8 +32,11 @@ void SolunarState::calcmoontime() {
   const double P0 = 360 * frac(0.07171366128 * k) + 306.0253 + 0.0107306 * T2 + 0.00001236 * T3;
   const double A0 = 360 * frac(0.08519585128 * k) + 21.2964 - 0.0016528 * T2 - 0.00000239 * T3;
 
-  // Whole minutes of the local clock ahead of Greenwich; half-hour zones stay exact.
-  const long offsetMinutes = std::lround(place.Gmt * 60);
+  // Whole minutes of the local clock ahead of Greenwich; half-hour zones stay exact. No clock
+  // is a day or more away from Greenwich: a stored offset beyond that (a hand-edited
+  // settings file) is held to it before it becomes a whole number.
+  const double offsetHours = std::isfinite(place.Gmt) ? std::clamp(place.Gmt, -24.0, 24.0) : 0.0;
+  const long offsetMinutes = std::lround(offsetHours * 60);
 
   for (int i = 0; i < PhaseTables::slotCount; ++i) {
     double J = J0 + 14 * i;

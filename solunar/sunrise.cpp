@@ -4,6 +4,7 @@
 // middle and end.
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "solunar/astro_internal.h"
@@ -34,8 +35,11 @@ std::string dayLengthText(int riseMinutes, int setMinutes) {
   int hours = static_cast<int>(std::floor(n / 60.0));
   const int minutes = n - 60 * hours;
   if (hours < 0) hours += 24;
-  auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return twoDigits(hours) + " : " + twoDigits(minutes);
+  // Formatted in one go: gluing the parts with string + draws a false overlap warning from
+  // GCC's optimiser.
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d : %02d", hours, minutes);
+  return text;
 }
 
 } // namespace astro

@@ -7,24 +7,15 @@
 
 using namespace quillmere;
 
+#include <array>
+#include <string>
+
 namespace {
 
 class ChartTest : public Form1Fixture {
 protected:
   ChartWidget &chart() { return form().chart(); }
   QString storedDays() { return store().GetSetting(MainSettings, SettingKeys::graphday); }
-
-  // The prediction of one day computed on its own, with the January rule for its tables.
-  int predictionOf(solunar::Date day) {
-    solunar::SolunarState probe;
-    probe.place = state().place;
-    const solunar::CivilDate c = solunar::civilFromDate(day);
-    probe.workdate = c.month == 1 ? solunar::dateFromCivil(c.year - 1, 1, c.day) : day;
-    probe.calcmoontime();
-    probe.workdate = day;
-    probe.calcmoon();
-    return probe.results.predictpct;
-  }
 };
 
 struct DaysCase {
@@ -76,27 +67,48 @@ TEST_F(ChartTest, OtherKeysInTheGraphDaysBoxDoNothing) {
   EXPECT_EQ(storedDays(), "");
 }
 
+struct YearEndRun {
+  int day, month, year;
+  std::array<int, 60> predictions; // of the 60 chart days
+};
+
+// The predictions are worked out apart from the program by tools/sky_figures.py (the new and
+// full moons by another method, then the days to them through the prediction table), at
+// offset 0. From 15 December 1999 either year's tables give the same January days; from
+// 15 December 2005 they do not: with the tables of 2006 the first three weeks of January lie
+// before the tables' first lunation and would all repeat the prediction of 31 December.
+const YearEndRun yearEndRuns[] = {
+    {15, 12, 1999, {0, 0,  33, 33, 100, 66, 66, 100, 33,  33,  0,   0,  0,  0, 0,
+                    0, 33, 66, 66, 33,  33, 33, 66,  100, 100, 100, 66, 33, 0, 0,
+                    0, 0,  33, 33, 100, 66, 66, 100, 33,  33,  0,   0,  0,  0, 0,
+                    0, 33, 66, 66, 33,  33, 33, 66,  100, 100, 100, 66, 33, 0, 0}},
+    {15, 12, 2005, {100, 33,  33,  0,   0,   0,  0,  0, 0, 0,  33, 66, 66,  33, 33,
+                    33,  66,  100, 100, 100, 66, 33, 0, 0, 0,  33, 33, 100, 66, 66,
+                    100, 33,  33,  0,   0,   0,  0,  0, 0, 33, 66, 66, 33,  33, 33,
+                    66,  100, 100, 100, 66,  33, 0,  0, 0, 0,  33, 33, 100, 66, 66}},
+};
+
 TEST_F(ChartTest, SixtyDaysRunAcrossMonthAndYearEnds) {
-  showDate(15, 12, 1999);
-  form().Text11(0).setText(QStringLiteral("60"));
-  form().graph();
-  ASSERT_EQ(chart().rowCount(), 60);
-  // Day first: 15/12 ... 31/12, 1/1 ... 31/1, 1/2 ... 12/2.
-  EXPECT_EQ(chart().rowLabel(1), "15/12");
-  EXPECT_EQ(chart().rowLabel(17), "31/12");
-  EXPECT_EQ(chart().rowLabel(18), "1/1");
-  EXPECT_EQ(chart().rowLabel(48), "31/1");
-  EXPECT_EQ(chart().rowLabel(49), "1/2");
-  EXPECT_EQ(chart().rowLabel(60), "12/2");
-  // Every day agrees with the same day computed on its own.
-  const solunar::Date first = solunar::dateFromCivil(1999, 12, 15);
-  for (int row = 1; row <= 60; ++row) {
-    SCOPED_TRACE(row);
-    EXPECT_EQ(chart().rowValue(row), predictionOf(first + row - 1));
+  for (const YearEndRun &run : yearEndRuns) {
+    SCOPED_TRACE(run.year);
+    showDate(run.day, run.month, run.year);
+    form().Text11(0).setText(QStringLiteral("60"));
+    form().graph();
+    ASSERT_EQ(chart().rowCount(), 60);
+    // Day first: 15/12 ... 31/12, 1/1 ... 31/1, 1/2 ... 12/2.
+    EXPECT_EQ(chart().rowLabel(1), "15/12");
+    EXPECT_EQ(chart().rowLabel(17), "31/12");
+    EXPECT_EQ(chart().rowLabel(18), "1/1");
+    EXPECT_EQ(chart().rowLabel(48), "31/1");
+    EXPECT_EQ(chart().rowLabel(49), "1/2");
+    EXPECT_EQ(chart().rowLabel(60), "12/2");
+    for (int row = 1; row <= 60; ++row)
+      EXPECT_EQ(chart().rowValue(row), run.predictions[row - 1]) << "row " << row;
+    // The fill leaves the working date on the last chart day, datetext on the first.
+    const solunar::Date first = solunar::dateFromCivil(run.year, run.month, run.day);
+    EXPECT_EQ(state().workdate, first + 59);
+    EXPECT_EQ(state().datetext, "15 December " + std::to_string(run.year));
   }
-  // The fill leaves the working date on the last chart day, datetext on the first.
-  EXPECT_EQ(state().workdate, first + 59);
-  EXPECT_EQ(state().datetext, "15 December 1999");
 }
 
 TEST_F(ChartTest, RowLabelsFollowTheDateOrder) {

@@ -9,7 +9,14 @@
 #include "solunar/recording_display.h"
 #include "tests/support/controls_input.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -18,6 +25,57 @@ using namespace quillmere;
 namespace {
 
 using solunar::CivilDate;
+using solunar::DisplayRole;
+
+// Passes every write on to the window and counts the date steps: each one ends in the
+// distance step, which writes the distance label once.
+class DateStepCounter : public solunar::SolunarDisplay {
+public:
+  explicit DateStepCounter(solunar::SolunarDisplay &window) : window_(window) {}
+  void setText(DisplayRole role, const std::string &text) override {
+    if (role == DisplayRole::DistanceLabel) ++steps;
+    window_.setText(role, text);
+  }
+  std::string text(DisplayRole role) const override { return window_.text(role); }
+  void setVisible(DisplayRole role, bool visible) override { window_.setVisible(role, visible); }
+  void setPosition(DisplayRole role, double twips) override { window_.setPosition(role, twips); }
+  double hscale() const override { return window_.hscale(); }
+
+  int steps = 0;
+
+private:
+  solunar::SolunarDisplay &window_;
+};
+
+void waitMs(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// A click on an item of the list opened below the box, as the mouse gives it.
+void clickInOpenList(ComboBox &combo, int row) {
+  QComboBox *box = combo.comboBox();
+  box->showPopup();
+  // The list takes no click in its first moment, lest the press that opened it choose.
+  waitMs(QApplication::doubleClickInterval() + 50);
+  QAbstractItemView *view = box->view();
+  const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+  const QPoint global = view->viewport()->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &release);
+  QApplication::processEvents();
+}
+
+void wheelUp(ComboBox &combo) {
+  QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(combo.comboBox(), &wheel);
+}
 
 std::string str(const CivilDate &d) {
   return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
@@ -165,6 +223,82 @@ TEST_F(DateNavigation, MonthAndYearChoicesRollADayTheMonthLacks) {
     else
       clickDown(form().UpDown2);
     expectShown(end);
+  }
+}
+
+// A year text beyond any whole number is held to the range before it is converted (the
+// sanitizer build stops on a conversion that overflows).
+TEST_F(DateNavigation, AYearTextFarOutsideTheRangeIsHeldToIt) {
+  const std::string huge = "1" + std::string(400, '0');
+  const struct {
+    std::string year;
+    int shown;
+  } cases[] = {{"3000000000", 2200}, {"-3000000000", 1901}, {huge, 1901}, {"2201", 2200}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.year);
+    display(15, 6, 2024);
+    form().Text10.setText(QString::fromStdString(c.year));
+    expectShown({c.shown, 6, 15});
+  }
+}
+
+// However the user changes the month list, the displayed date is recomputed exactly once:
+// whether the list held the focus or not, and whether the window was the active one.
+TEST_F(DateNavigation, EveryWayTheUserChoosesAMonthRunsTheDateStepOnce) {
+  QWidget elsewhere;
+  const struct {
+    const char *way;
+    std::function<void()> choose;
+    CivilDate shown;
+  } cases[] = {
+      {"a click in the open list",
+       [&] {
+         form().Combo1.SetFocus();
+         clickInOpenList(form().Combo1, 1);
+       },
+       {2027, 3, 1}},
+      {"a pick from the list",
+       [&] {
+         form().Combo1.SetFocus();
+         chooseItem(form().Combo1, 1);
+       },
+       {2027, 3, 1}},
+      {"the Up key",
+       [&] {
+         form().Combo1.SetFocus();
+         pressKey(form().Combo1, Qt::Key_Up);
+       },
+       {2027, 11, 30}},
+      {"typing its first letter",
+       [&] {
+         form().Combo1.SetFocus();
+         typeText(form().Combo1, "F");
+       },
+       {2027, 3, 1}},
+      {"a wheel turn while another window is active",
+       [&] {
+         elsewhere.show();
+         elsewhere.activateWindow();
+         for (int i = 0; i < 100 && QApplication::activeWindow() != &elsewhere; ++i)
+           waitMs(10);
+         ASSERT_NE(QApplication::activeWindow(), &form());
+         wheelUp(form().Combo1);
+       },
+       {2027, 11, 30}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.way);
+    // 30 December 2027, reached with the day spinner.
+    display(29, 12, 2027);
+    clickUp(form().UpDown1);
+    ASSERT_EQ(shownBoxes(), (CivilDate{2027, 12, 30}));
+
+    DateStepCounter counter(form().display());
+    state().setDisplay(&counter);
+    c.choose();
+    state().setDisplay(&form().display());
+    EXPECT_EQ(counter.steps, 1);
+    expectShown(c.shown);
   }
 }
 

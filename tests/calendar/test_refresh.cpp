@@ -7,6 +7,9 @@
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
 #include "solunar/recording_display.h"
+#include "tests/support/controls_input.h"
+
+#include <QLocale>
 
 #include <cmath>
 
@@ -162,30 +165,37 @@ TEST_F(RefreshTest, LeavesTheDisplayedDatesCaptionPictureAndDistance) {
   EXPECT_EQ(form().Label13.Caption().toStdString(), distanceOf(22, 6, 2024));
   EXPECT_NE(distanceOf(22, 6, 2024), distanceOf(23, 6, 2024));
 
-  // The moon picture, the prediction and the age are those of the displayed date.
-  const QString caption = form().Label18.Caption();
-  state().workdate = solunar::dateFromCivil(2024, 6, 22);
-  state().calcmoon();
-  const solunar::SolunarDay &day = state().results;
-  EXPECT_EQ(form().Label18.Caption(), caption);
-  EXPECT_EQ(form().Image3.PictureNumber(), day.phaseicon);
-  EXPECT_EQ(form().Picture2.BackColor(), std::stoi(day.predictcolor));
-  EXPECT_EQ(form().Text9.Text(), QString::number(day.moonage));
-  EXPECT_EQ(form().Image5.ToolTipText(),
-            "Displayed date fishing prediction : " + QString::fromStdString(day.predictword));
+  // The moon picture, the prediction and the age are those of the displayed date, not of the
+  // last chart day. At offset 13 (the default) the full moon falls at 2:08 PM on 22 June and
+  // the new moon before it on 7 June (tools/sky_figures.py, by another method than the
+  // program's): picture 106, age 15, "Excellent". The program's time may differ by a minute.
+  const QTime fullMoonAt = QTime::fromString(form().Label18.Caption(), QStringLiteral("hh:mm AP"));
+  ASSERT_TRUE(fullMoonAt.isValid()) << form().Label18.Caption().toStdString();
+  EXPECT_LE(std::abs(fullMoonAt.secsTo(QTime(14, 8))), 2 * 60);
+  EXPECT_EQ(form().Image3.PictureNumber(), 106);
+  EXPECT_EQ(form().Picture2.BackColor(), 12582912);
+  EXPECT_EQ(form().Text9.Text(), "15");
+  EXPECT_EQ(form().Image5.ToolTipText(), "Displayed date fishing prediction : Excellent");
   EXPECT_FALSE(form().Text2(2).Text().isEmpty());
   EXPECT_FALSE(form().Text4(1).Text().isEmpty());
 }
 
+// The roll keeps the year in 1901 to 2200, as a date step does, and what the date alone
+// decides (the weekday, "&Today") follows the rolled date.
 TEST_F(RefreshTest, ATypedDayThatFormsNoDateIsRolledAsADateStepRollsIt) {
   const struct {
+    CivilDate before;
     const char *typed;
     CivilDate shown;
   } cases[] = {
-      {"31", {2024, 3, 1}}, {"", {2024, 1, 31}}, {"x", {2024, 1, 31}}, {"29", {2024, 2, 29}}};
+      {{2024, 2, 15}, "31", {2024, 3, 1}},    {{2024, 2, 15}, "", {2024, 1, 31}},
+      {{2024, 2, 15}, "x", {2024, 1, 31}},    {{2024, 2, 15}, "29", {2024, 2, 29}},
+      {{2024, 6, 15}, "31", {2024, 7, 1}},    {{1901, 1, 1}, "", {1901, 12, 31}},
+      {{2200, 12, 31}, "32", {2200, 1, 1}},
+  };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.typed);
-    showDate(15, 2, 2024);
+    SCOPED_TRACE(std::to_string(c.before.year) + " '" + c.typed + "'");
+    showDate(c.before.day, c.before.month, c.before.year);
     form().Text1.setText(QString::fromLatin1(c.typed));
     form().Activateform();
     EXPECT_EQ(form().Text1.Text().toInt(), c.shown.day);
@@ -193,11 +203,18 @@ TEST_F(RefreshTest, ATypedDayThatFormsNoDateIsRolledAsADateStepRollsIt) {
     EXPECT_EQ(form().Text10.Text().toInt(), c.shown.year);
     const solunar::Date day = solunar::dateFromCivil(c.shown.year, c.shown.month, c.shown.day);
     EXPECT_EQ(solunar::dateFromText(state().datetext), day);
-    EXPECT_EQ(solunar::tablesYear(state().tables), c.shown.month == 1 ? 2023 : 2024);
+    EXPECT_EQ(solunar::tablesYear(state().tables),
+              c.shown.month == 1 ? c.shown.year - 1 : c.shown.year);
     EXPECT_EQ(form().chart().rowLabel(1),
               QStringLiteral("%1/%2").arg(c.shown.month).arg(c.shown.day));
+    EXPECT_EQ(form().Label10.Caption(),
+              QLocale::c().dayName(QDate(c.shown.year, c.shown.month, c.shown.day).dayOfWeek()));
+    EXPECT_EQ(form().Command7.Visible(), day != module().clock().today());
     EXPECT_FALSE(form().startflag);
   }
+  // The year spinner goes on from the year shown.
+  clickDown(form().UpDown2);
+  EXPECT_EQ(form().Text10.Text(), "2199");
 }
 
 } // namespace

@@ -289,8 +289,7 @@ TEST_F(MainWindowResize, GaugeLineAndMarkerFollowTheDistanceAndTheScale) {
   EXPECT_DOUBLE_EQ(form().Line1.Y1(), form().Frame1.Height() / 2);
   EXPECT_DOUBLE_EQ(form().Line1.Y2(), form().Frame1.Height() / 2);
 
-  // Maximised, the gauge takes the window's width ratio; the other lines stay put.
-  const double tickX = form().Line3.X1();
+  // Maximised, the gauge takes the window's width ratio.
   form().resize(form().width() * 2, form().height() * 2);
   form().setWindowState(2);
   form().Form_Resize();
@@ -300,11 +299,44 @@ TEST_F(MainWindowResize, GaugeLineAndMarkerFollowTheDistanceAndTheScale) {
   EXPECT_NEAR(form().Line1.X2(), 2100 * scale - 15, 0.5);
   EXPECT_NEAR(form().Line1.X1(), 705 * scale, 0.5);
   EXPECT_NEAR(form().Line1.Y1(), form().Frame1.Height() / 2, 0.5);
-  EXPECT_DOUBLE_EQ(form().Line3.X1(), tickX);
   // Spinners stay 300 twips high, single-line boxes keep their height.
   EXPECT_NEAR(form().UpDown3.Height(), 300, twipsPerPixelY());
   EXPECT_NEAR(form().Text11(0).Height(), 315, twipsPerPixelY());
   EXPECT_GT(form().Frame1.Height(), 1800);
+}
+
+// The scale under the marker's path moves and stretches with the gauge, so that the marker
+// stands over its first tick at the nearest distance and over its last at the farthest.
+TEST_F(MainWindowResize, TheGaugeScaleStaysUnderTheMarkerAtEverySize) {
+  form().restoreDateOrder();
+  const auto markerCentre = [this] { return form().Image2.Left() + form().Image2.Width() / 2; };
+  const auto checkGauge = [&] {
+    for (const auto &[di, tick] : {std::pair{56.0, &form().Line3}, {64.8, &form().Line7}}) {
+      state().results.di = di;
+      form().Form_Resize();
+      EXPECT_NEAR(tick->X1(), markerCentre(), 2 * twipsPerPixelX()) << "distance " << di;
+      EXPECT_DOUBLE_EQ(tick->X2(), tick->X1());
+    }
+    EXPECT_NEAR(form().Line2.X1(), form().Line3.X1(), 0.5);
+    EXPECT_NEAR(form().Line2.X2(), form().Line7.X1(), 0.5);
+    // Below the gauge line and inside the frame.
+    const double height = form().Frame1.Height();
+    for (Line *line : {&form().Line2, &form().Line3, &form().Line7}) {
+      EXPECT_GT(std::min(line->Y1(), line->Y2()), form().Line1.Y1());
+      EXPECT_LT(std::max(line->Y1(), line->Y2()), height);
+    }
+  };
+  {
+    SCOPED_TRACE("design size");
+    checkGauge();
+  }
+  form().resize(form().width() * 2, form().height() * 3 / 2);
+  form().setWindowState(2);
+  {
+    SCOPED_TRACE("maximised");
+    checkGauge();
+    EXPECT_GT(mainModule().hscale, 1.9);
+  }
 }
 
 TEST_F(MainWindowResize, BeforeAnyDistanceTheMarkerStandsLeftOfTheFrame) {

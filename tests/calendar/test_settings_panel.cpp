@@ -117,6 +117,9 @@ TEST_F(SettingsPanelTest, EachRejectionShowsItsMessageAndSavesNothing) {
       "Time zone is not within GMT standard. Please re-enter time zone between -12 and +13");
   const char *blankTitle = " Settings Entry Is Blank";
   const char *invalidTitle = " Invalid Characters Used";
+  // A number too large for any variable, and one that never ends on the low side.
+  const std::string huge = "1" + std::string(400, '0');
+  const std::string hugeNegative = "-" + huge;
   const RejectCase cases[] = {
       {"Text17", "", blank("Time Zone."), blankTitle, "", true},
       {"Text30", "", blank("Latitude Degrees."), blankTitle, "", true},
@@ -135,6 +138,13 @@ TEST_F(SettingsPanelTest, EachRejectionShowsItsMessageAndSavesNothing) {
       {"Text14", "1e1", invalidMessage, invalidTitle, "1e1", false},
       {"Text17", "10x", invalidMessage, invalidTitle, "10x", false},
       {"Text17", " ", invalidMessage, invalidTitle, " ", false},
+      // Texts that read as an infinite number, as none, or that overflow.
+      {"Text30", huge.c_str(), invalidMessage, invalidTitle, huge.c_str(), false},
+      {"Text15", hugeNegative.c_str(), invalidMessage, invalidTitle, hugeNegative.c_str(), false},
+      {"Text17", huge.c_str(), invalidMessage, invalidTitle, huge.c_str(), false},
+      {"Text20", "inf", invalidMessage, invalidTitle, "inf", false},
+      {"Text17", "nan", invalidMessage, invalidTitle, "nan", false},
+      {"Text17", "\r\n5", invalidMessage, invalidTitle, "\r\n5", false},
   };
   for (const RejectCase &c : cases) {
     SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");

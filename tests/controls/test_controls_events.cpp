@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,24 @@ TEST(DropDownLists, AddingItemsSelectsNothing) {
   EXPECT_EQ(str(form.Combo1.Text()), "");
   EXPECT_EQ(str(form.Combo1.List(3)), "April");
   EXPECT_EQ(str(form.Combo1.List(9)), "");
+}
+
+// Whether a selection is the user's or the program's, for every way Qt delivers one.
+TEST(DropDownLists, TellTheUsersChoicesFromTheProgramsWrites) {
+  DemoForm form;
+  std::vector<bool> byUser;
+  form.Combo1.onClick = [&] { byUser.push_back(form.Combo1.ChosenByUser()); };
+  form.Combo1.setListIndex(0);
+  form.Combo1.setText("February");
+  chooseItem(form.Combo1, 2);           // picked from the open list: March
+  pressKey(form.Combo1, Qt::Key_Down);  // April
+  typeText(form.Combo1, "f");           // the first letter finds February
+  QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form.Combo1.comboBox(), &wheel); // one up: January
+  EXPECT_EQ(str(form.Combo1.Text()), "January");
+  EXPECT_EQ(byUser, (std::vector<bool>{false, false, true, true, true, true}));
+  EXPECT_FALSE(form.Combo1.ChosenByUser()); // only while the handler runs
 }
 
 TEST(DropDownLists, EditableBoxDropsTheSelectionWhenItsTextNoLongerMatches) {

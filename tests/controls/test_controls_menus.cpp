@@ -34,6 +34,22 @@ TEST(MenuItems, ClickRunsTheHandlerAndLeavesTheMarkToTheProgram) {
   EXPECT_TRUE(form.mnubar.action()->isSeparator());
 }
 
+// The style draws a separator's text beside its line, so a separator carries none.
+TEST(MenuItems, ASeparatorIsALineWithoutText) {
+  DemoForm form;
+  QAction *line = form.mnubar.action();
+  EXPECT_TRUE(line->isSeparator());
+  EXPECT_TRUE(line->text().isEmpty());
+  EXPECT_EQ(str(form.mnubar.Caption()), "-");
+
+  form.mnubar.setCaption("&Options");
+  EXPECT_FALSE(line->isSeparator());
+  EXPECT_EQ(str(line->text()), "&Options");
+  form.mnubar.setCaption("-");
+  EXPECT_TRUE(line->isSeparator());
+  EXPECT_TRUE(line->text().isEmpty());
+}
+
 TEST(MenuBar, ShowsTheVisibleMenusInCreationOrder) {
   DemoForm form;
   auto captions = [&] {

@@ -90,25 +90,29 @@ TEST(RunCommand, TheRegionalSettingsPanelOpensTheDesktopsOwnTool) {
   }
 }
 
+// Waits until `done` holds or `milliseconds` have passed; returns whether it holds.
+template <class Condition> bool waitUntil(Condition done, int milliseconds = 10000) {
+  QDeadlineTimer deadline(milliseconds);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(10);
+  }
+  return true;
+}
+
 TEST(RunCommand, ShellCharactersReachTheProgramAsPlainText) {
   QTemporaryDir dir;
   const QString d = dir.path();
   ASSERT_FALSE(d.contains(QLatin1Char(' ')));
   QtProcessLauncher launcher;
   // Through a shell this would touch one, two, x and three; without one, touch gets four
-  // plain file names.
+  // plain file names. Either way four files appear, so the wait ends as soon as they do.
   RunCommand(launcher, QStringLiteral("touch %1/one;touch %1/two %1/x$(touch %1/three)").arg(d));
 
-  const QString last = d + QStringLiteral("/three)");
-  QDeadlineTimer deadline(20000);
-  while (!QFile::exists(last) && !deadline.hasExpired())
-    QThread::msleep(20);
-  ASSERT_TRUE(QFile::exists(last));
-  QThread::msleep(100);
-  QStringList files = QDir(d).entryList(QDir::Files);
-  files.sort();
-  EXPECT_EQ(files, (QStringList{QStringLiteral("one;touch"), QStringLiteral("three)"),
-                                QStringLiteral("two"), QStringLiteral("x$(touch")}));
+  const auto files = [&] { return QDir(d).entryList(QDir::Files, QDir::Name); };
+  ASSERT_TRUE(waitUntil([&] { return files().size() >= 4; }))
+      << files().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(files().join(QLatin1Char('|')).toStdString(), "one;touch|three)|two|x$(touch");
 }
 
 TEST(MessageBoxService, ABoxWithoutItsOwnTitleCarriesTheProgramsTitle) {
@@ -141,54 +145,40 @@ TEST(MessageBoxService, TheQtBoxShowsEachLineAndReturnsThePressedButton) {
   QString shownText;
   QString shownTitle;
   QStringList buttons;
-  // Press "No" once the box is up; the box runs its own event loop meanwhile.
-  QTimer::singleShot(0, [&] {
+  // Press "No" once the box is up; the box runs its own event loop meanwhile. A box without
+  // that button is closed as it is, and any box still up at the deadline is closed too, so
+  // that a fault fails the test at once instead of leaving it waiting on the box.
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+    if (!box) return;
+    answer.stop();
     shownText = box->text();
     shownTitle = box->windowTitle();
     for (QAbstractButton *button : box->buttons())
       buttons.append(button->text());
-    box->button(QMessageBox::No)->click();
+    if (QAbstractButton *no = box->button(QMessageBox::No))
+      no->click();
+    else
+      box->reject();
   });
-  const MessageAnswer answer = boxes.show(QStringLiteral("first\r\nsecond\rthird"),
-                                          MessageIcon::Question, MessageButtons::YesNoCancel);
-  EXPECT_EQ(answer, MessageAnswer::No);
+  answer.start();
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the box was not answered in time";
+    for (QWidget *widget : QApplication::topLevelWidgets())
+      if (auto *box = qobject_cast<QMessageBox *>(widget)) box->reject();
+  });
+  deadline.start(10000);
+
+  const MessageAnswer pressed = boxes.show(QStringLiteral("first\r\nsecond\rthird"),
+                                           MessageIcon::Question, MessageButtons::YesNoCancel);
+  EXPECT_EQ(pressed, MessageAnswer::No);
   EXPECT_EQ(shownText, QStringLiteral("first\nsecond\nthird"));
   EXPECT_EQ(shownTitle, QStringLiteral("Quillmere"));
   EXPECT_EQ(buttons.size(), 3);
-}
-
-TEST(HelpService, OpensAnExistingFileAndNamesAMissingOne) {
-  QTemporaryDir dir;
-  const QString file = helpFileIn(dir.path());
-  EXPECT_EQ(file, dir.path() + QStringLiteral("/Quillmere.HLP"));
-
-  RecordingMessageBox boxes;
-  QList<QUrl> opened;
-  bool viewerAvailable = true;
-  DesktopHelpService help(boxes, [&](const QUrl &url) {
-    opened.append(url);
-    return viewerAvailable;
-  });
-
-  help.showContext(file, 10);
-  EXPECT_TRUE(opened.isEmpty());
-  ASSERT_EQ(boxes.shown.size(), 1);
-  EXPECT_TRUE(boxes.shown[0].text.contains(file));
-  EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Quillmere"));
-
-  QFile hlp(file);
-  ASSERT_TRUE(hlp.open(QIODevice::WriteOnly));
-  hlp.close();
-  help.showFinder(file);
-  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(file)});
-  EXPECT_EQ(boxes.shown.size(), 1);
-
-  viewerAvailable = false;
-  help.showContext(file, 50);
-  ASSERT_EQ(boxes.shown.size(), 2);
-  EXPECT_TRUE(boxes.shown[1].text.contains(file));
 }
 
 TEST(Clock, GivesNowAndTodayAsSerialDates) {

@@ -2,7 +2,11 @@
 #include "platform/time_zone.h"
 #include "tests/support/fixed_clock_zone.h"
 
+#include <QLocale>
 #include <QTimeZone>
+#include <QtGlobal>
+
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -12,17 +16,26 @@ QDateTime utc(int year, int month, int day, int hour = 12) {
   return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone::utc());
 }
 
+// What the panel shows for a zone at a moment: the offset and name in force with
+// "Auto Daylight Savings Adjust" ticked, and the standard ones with it unticked.
 struct ZoneCase {
   const char *zoneId;
   QDateTime at;
   int state;
   int bias;
   int daylightBias;
-  int minutesWithAdjust;    // the panel's offset with "Auto Daylight Savings Adjust" ticked
-  int minutesWithoutAdjust; // and with it unticked
+  int minutesWithAdjust;
+  const char *nameWithAdjust;
+  int minutesWithoutAdjust;
+  const char *nameWithoutAdjust;
 };
 
-class SystemTimeZoneTest : public ::testing::TestWithParam<ZoneCase> {};
+class SystemTimeZoneTest : public ::testing::TestWithParam<ZoneCase> {
+protected:
+  // The zone names are the desktop's, in its language; these are the English ones.
+  void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
 
 TEST_P(SystemTimeZoneTest, ReportsTheZoneAtTheClocksMoment) {
   const ZoneCase &c = GetParam();
@@ -33,28 +46,48 @@ TEST_P(SystemTimeZoneTest, ReportsTheZoneAtTheClocksMoment) {
   EXPECT_EQ(info.Bias, c.bias);
   EXPECT_EQ(info.StandardBias, 0);
   EXPECT_EQ(info.DaylightBias, c.daylightBias);
-  EXPECT_FALSE(info.StandardName.isEmpty());
   EXPECT_LE(info.StandardName.size(), TimeZoneNameLength);
   EXPECT_LE(info.DaylightName.size(), TimeZoneNameLength);
 
   const ZoneOffset adjusted = zoneOffsetFrom(c.state, info, true);
   const ZoneOffset standard = zoneOffsetFrom(c.state, info, false);
   EXPECT_EQ(adjusted.minutes, c.minutesWithAdjust);
+  EXPECT_EQ(adjusted.name, QString::fromLatin1(c.nameWithAdjust));
   EXPECT_EQ(standard.minutes, c.minutesWithoutAdjust);
-  EXPECT_EQ(standard.name, info.StandardName);
-  EXPECT_EQ(adjusted.name, c.state == TimeZoneDaylight ? info.DaylightName : info.StandardName);
+  EXPECT_EQ(standard.name, QString::fromLatin1(c.nameWithoutAdjust));
 }
 
+// Europe/Dublin counts its summer as standard time and its winter as a negative daylight
+// saving; the panel shows it as every other zone: the offset in force beside its name, and
+// the winter offset without daylight adjust.
 INSTANTIATE_TEST_SUITE_P(
     Zones, SystemTimeZoneTest,
     ::testing::Values(
-        ZoneCase{"America/New_York", utc(2024, 7, 1), TimeZoneDaylight, 300, -60, -240, -300},
-        ZoneCase{"America/New_York", utc(2024, 1, 15), TimeZoneStandard, 300, -60, -300, -300},
-        ZoneCase{"Australia/Sydney", utc(2024, 1, 15), TimeZoneDaylight, -600, -60, 660, 600},
-        ZoneCase{"Australia/Sydney", utc(2024, 7, 1), TimeZoneStandard, -600, -60, 600, 600},
-        ZoneCase{"Asia/Kolkata", utc(2024, 7, 1), TimeZoneUnknown, -330, 0, 330, 330},
-        ZoneCase{"Asia/Kathmandu", utc(2024, 1, 15), TimeZoneUnknown, -345, 0, 345, 345},
-        ZoneCase{"UTC", utc(2024, 7, 1), TimeZoneUnknown, 0, 0, 0, 0}));
+        ZoneCase{"Europe/Dublin", utc(2024, 7, 1), TimeZoneDaylight, 0, -60, 60,
+                 "Irish Standard Time", 0, "Greenwich Mean Time"},
+        ZoneCase{"Europe/Dublin", utc(2024, 1, 15), TimeZoneStandard, 0, -60, 0,
+                 "Greenwich Mean Time", 0, "Greenwich Mean Time"},
+        ZoneCase{"Europe/London", utc(2024, 7, 1), TimeZoneDaylight, 0, -60, 60,
+                 "British Summer Time", 0, "Greenwich Mean Time"},
+        ZoneCase{"Europe/London", utc(2024, 1, 15), TimeZoneStandard, 0, -60, 0,
+                 "Greenwich Mean Time", 0, "Greenwich Mean Time"},
+        ZoneCase{"America/New_York", utc(2024, 7, 1), TimeZoneDaylight, 300, -60, -240,
+                 "Eastern Daylight Time", -300, "Eastern Standard Time"},
+        ZoneCase{"America/New_York", utc(2024, 1, 15), TimeZoneStandard, 300, -60, -300,
+                 "Eastern Standard Time", -300, "Eastern Standard Time"},
+        ZoneCase{"Australia/Lord_Howe", utc(2024, 1, 15), TimeZoneDaylight, -630, -30, 660,
+                 "Lord Howe Daylight Time", 630, "Lord Howe Standard Time"},
+        ZoneCase{"Australia/Lord_Howe", utc(2024, 7, 1), TimeZoneStandard, -630, -30, 630,
+                 "Lord Howe Standard Time", 630, "Lord Howe Standard Time"},
+        ZoneCase{"Australia/Sydney", utc(2024, 1, 15), TimeZoneDaylight, -600, -60, 660,
+                 "Australian Eastern Daylight Time", 600, "Australian Eastern Standard Time"},
+        ZoneCase{"Asia/Kolkata", utc(2024, 7, 1), TimeZoneUnknown, -330, 0, 330,
+                 "India Standard Time", 330, "India Standard Time"},
+        ZoneCase{"Asia/Kolkata", utc(2024, 1, 15), TimeZoneUnknown, -330, 0, 330,
+                 "India Standard Time", 330, "India Standard Time"},
+        ZoneCase{"Asia/Kathmandu", utc(2024, 1, 15), TimeZoneUnknown, -345, 0, 345, "Nepal Time",
+                 345, "Nepal Time"},
+        ZoneCase{"UTC", utc(2024, 7, 1), TimeZoneUnknown, 0, 0, 0, "UTC", 0, "UTC"}));
 
 TEST(SystemTimeZone, DaylightAndStandardNamesDifferWhereTheZoneHasBoth) {
   FixedClock clock(utc(2024, 7, 1));
@@ -64,15 +97,56 @@ TEST(SystemTimeZone, DaylightAndStandardNamesDifferWhereTheZoneHasBoth) {
   EXPECT_NE(info.StandardName, info.DaylightName);
 }
 
+// Makes `zoneId` the computer's zone while it lives (the tests otherwise run under TZ=UTC,
+// where a reader that always answered UTC would pass), then puts the old setting back.
+class ComputersZone {
+public:
+  explicit ComputersZone(const char *zoneId)
+      : hadZone_(qEnvironmentVariableIsSet("TZ")), oldZone_(qgetenv("TZ")) {
+    qputenv("TZ", zoneId);
+    tzset();
+  }
+  ~ComputersZone() {
+    if (hadZone_)
+      qputenv("TZ", oldZone_);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+  ComputersZone(const ComputersZone &) = delete;
+  ComputersZone &operator=(const ComputersZone &) = delete;
+
+private:
+  bool hadZone_;
+  QByteArray oldZone_;
+};
+
 TEST(SystemTimeZone, FollowsTheComputersZoneWithoutAnId) {
-  FixedClock clock(utc(2024, 7, 1));
-  TimeZoneInformation own;
-  TimeZoneInformation named;
-  const int state = SystemTimeZone(clock).GetTimeZoneInformation(own);
-  EXPECT_EQ(SystemTimeZone(clock, QTimeZone::systemTimeZoneId()).GetTimeZoneInformation(named),
-            state);
-  EXPECT_EQ(own.Bias, named.Bias);
-  EXPECT_EQ(own.StandardName, named.StandardName);
+  struct Case {
+    const char *zoneId;
+    QDateTime at;
+    int state, bias, daylightBias;
+  };
+  // Eastern time is five hours behind Greenwich with an hour of summer time from March to
+  // November; Sydney ten hours ahead with an hour of summer time from October to April.
+  const Case cases[] = {
+      {"America/New_York", utc(2024, 7, 1), TimeZoneDaylight, 300, -60},
+      {"America/New_York", utc(2024, 1, 15), TimeZoneStandard, 300, -60},
+      {"Australia/Sydney", utc(2024, 1, 15), TimeZoneDaylight, -600, -60},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.zoneId);
+    const ComputersZone computer(c.zoneId);
+    FixedClock clock(c.at);
+    TimeZoneInformation own;
+    TimeZoneInformation named;
+    EXPECT_EQ(SystemTimeZone(clock).GetTimeZoneInformation(own), c.state);
+    EXPECT_EQ(own.Bias, c.bias);
+    EXPECT_EQ(own.DaylightBias, c.daylightBias);
+    SystemTimeZone(clock, c.zoneId).GetTimeZoneInformation(named);
+    EXPECT_EQ(own.StandardName, named.StandardName);
+    EXPECT_EQ(own.DaylightName, named.DaylightName);
+  }
 }
 
 TEST(SystemTimeZone, AnUnknownZoneIsAFailureWithAnEmptyRecord) {

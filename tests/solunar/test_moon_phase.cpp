@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "solunar/prediction_scale.h"
 #include "solunar/recording_display.h"
@@ -180,33 +182,31 @@ TEST_F(CompanionMoonPhase, AlarmScanLeavesTheCaptionAlone) {
   EXPECT_EQ(state.results.predicticon, 204);
 }
 
-// The search exactly as it reads when an empty slot is recognised only by its distance.
-struct SearchResult {
-  int i, a, b, c;
-  std::string newTime, fullTime; // the chosen slot's time texts after the copies
+// What the search must find, said by the moons of the tables rather than by their slots: the
+// last moon before the day and the first on or after it govern it. N counts the days to the
+// new moon of the two, F to the full moon; after a full moon the age counts the days since the
+// new moon before it; on the day of a moon the chosen slot carries that moon's time. The
+// tables' moons begin with the new moon of slot 2, so on that day it pairs with the full moon
+// after it.
+struct Governing {
+  int phaseindex, N, F, age;
+  std::string time; // of the day's own new or full moon, empty on other days
 };
-SearchResult distanceOnlySearch(const PhaseTables &t, Date workdate) {
-  auto days = [&](Date d) { return daysBetween(workdate, d); };
-  int i = 2, a = 0, b = 0, c = 0;
-  bool fullCopied = false, newCopied = false;
-  for (; i <= 28; ++i) {
-    a = days(t.fullmoondate[i]);
-    b = days(t.newmoondate[i]);
-    c = std::abs(days(t.newmoondate[i - 2]));
-    fullCopied = std::abs(a) > 390;
-    if (fullCopied) a = days(t.fullmoondate[i + 1]);
-    newCopied = std::abs(b) > 390;
-    if (newCopied) b = days(t.newmoondate[i + 1]);
-    if (c > 390) c = std::abs(days(t.newmoondate[i - 1]));
-    if ((a >= 0 && a < 29) || (b >= 0 && b < 29)) break;
-  }
-  const int k = i > 28 ? 28 : i;
-  return {i,
-          a,
-          b,
-          c,
-          newCopied ? t.newmoontime[k + 1] : t.newmoontime[k],
-          fullCopied ? t.fullmoontime[k + 1] : t.fullmoontime[k]};
+Governing governingMoons(const PhaseTables &t, Date day) {
+  auto at = [&](int slot) { return slot % 2 ? t.fullmoondate[slot] : t.newmoondate[slot]; };
+  auto days = [&](int slot) { return daysBetween(day, at(slot)); };
+  int next = 2;
+  while (next < PhaseTables::slotCount - 1 && days(next) < 0)
+    ++next;
+  const int first = std::max(next - 1, 2); // the two moons: first and first + 1
+  const bool afterFull = first % 2 == 1;
+  Governing g{first,
+              days(afterFull ? first + 1 : first),
+              days(afterFull ? first : first + 1),
+              afterFull ? -days(first - 1) : 0,
+              {}};
+  if (days(next) == 0) g.time = next % 2 ? t.fullmoontime[next] : t.newmoontime[next];
+  return g;
 }
 
 // Tables for a date under the January rule, as every caller builds them.
@@ -219,64 +219,57 @@ PhaseTables januaryRuleTables(Date date, double gmt) {
   return s.tables;
 }
 
-// Runs calcmoon for the date on the given tables and compares it with the expected search.
-void expectSameAs(const SearchResult &expected, SolunarState &s, Date date) {
+// Runs calcmoon for the date on the state's tables and compares it with the governing moons.
+void expectGovernedBy(SolunarState &s, Date date) {
+  const Governing expected = governingMoons(s.tables, date);
   s.workdate = date;
   s.calcmoon();
   const SolunarDay &r = s.results;
-  ASSERT_EQ(r.phaseindex, expected.i) << longDateText(date);
-  ASSERT_EQ(r.daystonew, expected.b) << longDateText(date);
-  ASSERT_EQ(r.daystofull, expected.a) << longDateText(date);
-  const int N = expected.b, F = expected.a;
+  ASSERT_EQ(r.phaseindex, expected.phaseindex) << longDateText(date);
+  ASSERT_EQ(r.daystonew, expected.N) << longDateText(date);
+  ASSERT_EQ(r.daystofull, expected.F) << longDateText(date);
+  const int N = expected.N, F = expected.F;
+  // The rows that take the age since the new moon are those after a full moon.
   if ((F <= -1 && F >= -9) || (N >= 1 && N <= 6)) {
-    ASSERT_EQ(r.moonage, expected.c) << longDateText(date);
+    ASSERT_EQ(r.moonage, expected.age) << longDateText(date);
   }
-  if (r.phaseindex <= 28) {
-    ASSERT_EQ(s.tables.newmoontime[r.phaseindex], expected.newTime) << longDateText(date);
-    ASSERT_EQ(s.tables.fullmoontime[r.phaseindex], expected.fullTime) << longDateText(date);
+  if (N == 0 || F == 0) {
+    const auto &times = N == 0 ? s.tables.newmoontime : s.tables.fullmoontime;
+    ASSERT_EQ(times[r.phaseindex], expected.time) << longDateText(date);
   }
 }
 
-// The empty slots hold 30 December 1899, so up to 24 January 1901 they lie within 390 days of
-// the working date. Recognising them by their parity as well must change nothing for any
-// later date the program can show.
-TEST(MoonPhaseEmptySlots, LaterDatesGetExactlyTheDistanceRuleResults) {
+// Every day the date inputs allow, with the tables its callers give it: the search stops at
+// the slot of the day's governing moons, whichever parity the empty slots have and however
+// near the empty date lies.
+TEST(MoonPhaseSearch, EveryDayIsGovernedByTheMoonsAroundIt) {
   for (double gmt : {0.0, 13.0}) {
     SolunarState s;
     int tablesYear = 0;
-    for (Date d = dateFromCivil(1901, 1, 25); d <= dateFromCivil(2200, 12, 31); d += 1) {
+    for (Date d = dateFromCivil(1901, 1, 1); d <= dateFromCivil(2200, 12, 31); d += 1) {
       const CivilDate c = civilFromDate(d);
       const int wanted = c.month == 1 ? c.year - 1 : c.year;
       if (wanted != tablesYear) {
         s.tables = januaryRuleTables(d, gmt);
         tablesYear = wanted;
       }
-      expectSameAs(distanceOnlySearch(s.tables, d), s, d);
+      expectGovernedBy(s, d);
     }
   }
 }
 
-// Early in January 1901 those slots are served as if they lay far off, which is the phase the
-// day belongs to, where the distance rule alone would pick unrelated slots.
-TEST(MoonPhaseEmptySlots, EarlyJanuary1901IsServedByItsOwnMoons) {
-  int wrongUnderDistanceRule = 0;
+// Up to 24 January 1901 the empty slots (30 December 1899) lie within the 390 days that mark
+// a slot as empty, so only their parity tells them from a moon; those days are served by
+// their own moons all the same.
+TEST(MoonPhaseSearch, EarlyJanuary1901IsServedByItsOwnMoons) {
   for (int day = 1; day <= 24; ++day) {
     SCOPED_TRACE(day);
     const Date d = dateFromCivil(1901, 1, day);
-    const PhaseTables tables = januaryRuleTables(d, 0);
-    PhaseTables farEmpty = tables;
-    for (int i = 0; i < PhaseTables::slotCount; ++i)
-      (i % 2 ? farEmpty.newmoondate[i] : farEmpty.fullmoondate[i]) = -100000;
-
+    ASSERT_LE(std::abs(daysBetween(d, emptyDate)), 390);
     SolunarState s;
-    s.tables = tables;
-    expectSameAs(distanceOnlySearch(farEmpty, d), s, d);
-    EXPECT_GE(s.results.daystonew, -15);
-    EXPECT_LE(s.results.daystonew, 29);
-    EXPECT_LE(std::abs(s.results.daystofull), 29);
-    if (distanceOnlySearch(tables, d).a != s.results.daystofull) ++wrongUnderDistanceRule;
+    s.tables = januaryRuleTables(d, 0);
+    expectGovernedBy(s, d);
   }
-  EXPECT_GT(wrongUnderDistanceRule, 0); // the case is real, not hypothetical
 }
 
 TEST(PredictionScaleTable, LevelsAndTheirCompanions) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,13 @@ struct MoonCase {
   const char *set;
   const char *plainRise; // rtforform, or nullptr when no rise leaves it alone
   bool nomoon, nomoonset, special;
+  int within = 0; // minutes the times may differ by; 0: exactly
 };
+
+// Away from Greenwich time the day scanned is the local clock's: rows at offsets of -5,
+// +5.5, +10 and +13 hours. Their times come from tools/sky_figures.py (a fuller lunar theory
+// sampled through the day), not from this library, and agree with it within two minutes.
+constexpr int otherMethod = 2;
 
 const MoonCase moonCases[] = {
     {"London rise only", london, 2000, 1, 14, "11:39 AM", "No Set", "   11 : 39", false, true,
@@ -30,6 +37,16 @@ const MoonCase moonCases[] = {
     // Rises at 00:02 and again at 23:40: the later rise is kept.
     {"Arctic two rises", arctic, 2000, 6, 29, "11:40 PM", "08:27 PM", "   23 : 40", false, false,
      false},
+    {"New York -5", newYork, 2000, 3, 5, "06:21 AM", "05:24 PM", "   6 : 21", false, false, false,
+     otherMethod},
+    {"Mumbai +5.5 rise only", mumbai, 2000, 3, 12, "11:22 AM", "No Set", "   11 : 22", false, true,
+     false, otherMethod},
+    {"Sydney +10", sydney, 2000, 3, 6, "05:25 AM", "06:40 PM", "   5 : 25", false, false, false,
+     otherMethod},
+    {"Sydney +10 set only", sydney, 2000, 3, 29, "No Rise", "01:58 PM", nullptr, true, false, false,
+     otherMethod},
+    {"Auckland +13", auckland, 2000, 1, 5, "04:47 AM", "07:20 PM", "   4 : 47", false, false, false,
+     otherMethod},
 };
 
 TEST(Moonriseset, KnownDaysGiveTheirTextsAndFlags) {
@@ -43,11 +60,18 @@ TEST(Moonriseset, KnownDaysGiveTheirTextsAndFlags) {
     p.state.moonriseset();
 
     const SolunarDay &r = p.state.results;
-    EXPECT_EQ(r.moonrisetext, c.rise);
-    EXPECT_EQ(r.moonsettext, c.set);
-    EXPECT_EQ(p.shown.text(Role::MoonriseBox), c.rise);
-    EXPECT_EQ(p.shown.text(Role::MoonsetBox), c.set);
-    EXPECT_EQ(r.rtforform, c.plainRise ? c.plainRise : "untouched");
+    expectClockText(r.moonrisetext, c.rise, c.within);
+    expectClockText(r.moonsettext, c.set, c.within);
+    EXPECT_EQ(p.shown.text(Role::MoonriseBox), r.moonrisetext);
+    EXPECT_EQ(p.shown.text(Role::MoonsetBox), r.moonsettext);
+    if (c.plainRise && c.within) {
+      const astro::CrossingTime got = astro::parsePlainClock(r.rtforform);
+      const astro::CrossingTime want = astro::parsePlainClock(c.plainRise);
+      EXPECT_LE(std::abs(got.hour * 60 + got.minute - (want.hour * 60 + want.minute)), c.within)
+          << '"' << r.rtforform << '"';
+    } else {
+      EXPECT_EQ(r.rtforform, c.plainRise ? c.plainRise : "untouched");
+    }
     EXPECT_EQ(r.nomoon, c.nomoon);
     EXPECT_EQ(r.nomoonset, c.nomoonset);
     EXPECT_EQ(r.special, c.special);

@@ -167,34 +167,58 @@ TEST(PeriodRules, MoonUpOrDownAllDayHasNoPeriods) {
 
 struct DayCase {
   const char *datetext;
+  Observer where;
   int month, day; // of 2000
   const char *moonrise, *moonset;
   const char *majorabove, *minorbelow, *majorbelow, *minorabove; // nullptr: blanked
 };
 
-const DayCase londonDays[] = {
-    {"14 January 2000", 1, 14, "11:39 AM", "No moonset", "05:18 PM", "10:39 AM", "04:40 AM",
+// The texts come from tools/sky_figures.py: the rises and sets of the three days worked out
+// by a fuller lunar theory, and the period rules applied to them by hand. The program agrees
+// within this many minutes; a fault in the offset or in a rule moves a start by far more.
+constexpr int otherMethod = 2;
+
+const DayCase realDays[] = {
+    {"14 January 2000", london, 1, 14, "11:39 AM", "No moonset", "05:18 PM", "10:39 AM", "04:40 AM",
      "11:57 PM"},
-    {"28-1-2000", 1, 28, "12:28 AM", "11:16 AM", "04:52 AM", nullptr, "05:25 PM", "10:16 AM"},
-    {"24 April 2000", 4, 24, "12:04 AM", "08:23 AM", "03:13 AM", "11:53 PM", "03:38 PM",
+    {"28-1-2000", london, 1, 28, "12:28 AM", "11:17 AM", "04:52 AM", nullptr, "05:25 PM",
+     "10:17 AM"},
+    {"24 April 2000", london, 4, 24, "12:04 AM", "08:23 AM", "03:13 AM", "11:53 PM", "03:38 PM",
      "07:23 AM"},
+    {"5 March 2000", newYork, 3, 5, "06:21 AM", "05:24 PM", "10:52 AM", "05:21 AM", "11:08 PM",
+     "04:24 PM"},
+    // No moonset: the minor start comes from the next day's set at 12:43 AM.
+    {"12 March 2000", mumbai, 3, 12, "11:22 AM", "No moonset", "05:02 PM", "10:22 AM", "04:32 AM",
+     "11:43 PM"},
+    {"6 March 2000", sydney, 3, 6, "05:25 AM", "06:40 PM", "11:02 AM", "04:25 AM", "11:32 PM",
+     "05:40 PM"},
+    // No moonrise: the minor start comes from the next day's rise at 12:22 AM.
+    {"29 March 2000", sydney, 3, 29, "No moonrise", "01:58 PM", "05:44 AM", "11:22 PM", "06:10 PM",
+     "12:58 PM"},
+    {"5 January 2000", auckland, 1, 5, "04:47 AM", "07:20 PM", "11:03 AM", "03:47 AM", "11:25 PM",
+     "06:20 PM"},
 };
 
 void expectPeriod(const PlacedState &p, Role box, const std::string &text, const char *want) {
-  EXPECT_EQ(text, want ? want : std::string(15, ' '));
-  EXPECT_EQ(p.shown.text(box), want ? want : std::string(5, ' '));
+  if (!want) {
+    EXPECT_EQ(text, std::string(15, ' '));
+    EXPECT_EQ(p.shown.text(box), std::string(5, ' '));
+    return;
+  }
+  expectClockText(text, want, otherMethod);
+  EXPECT_EQ(p.shown.text(box), text);
 }
 
-TEST(Majorminor, LondonDaysFromEitherDateForm) {
-  for (const DayCase &c : londonDays) {
+TEST(Majorminor, RealDaysAtSeveralOffsetsFromEitherDateForm) {
+  for (const DayCase &c : realDays) {
     SCOPED_TRACE(c.datetext);
-    PlacedState p(london);
+    PlacedState p(c.where);
     p.state.datetext = c.datetext;
     p.state.majorminor();
 
     const SolunarDay &r = p.state.results;
-    EXPECT_EQ(p.shown.text(Role::MoonriseBox), c.moonrise);
-    EXPECT_EQ(p.shown.text(Role::MoonsetBox), c.moonset);
+    expectClockText(p.shown.text(Role::MoonriseBox), c.moonrise, otherMethod);
+    expectClockText(p.shown.text(Role::MoonsetBox), c.moonset, otherMethod);
     expectPeriod(p, Role::MajorAboveBox, r.majorabove, c.majorabove);
     expectPeriod(p, Role::MinorBelowBox, r.minorbelow, c.minorbelow);
     expectPeriod(p, Role::MajorBelowBox, r.majorbelow, c.majorbelow);
@@ -211,20 +235,26 @@ TEST(Majorminor, WritesTheBoxesInOrderWithBlanksLast) {
   PlacedState p(london);
   p.state.datetext = "28 January 2000";
   p.state.majorminor();
-  // The day after has both events, so its moonriseset writes no box: these are the last writes.
-  const std::vector<std::pair<Role, std::string>> expected = {
-      {Role::MoonriseBox, "12:28 AM"},   {Role::MoonsetBox, "11:16 AM"},
+  // The day after has both events, so its moonriseset writes no box: these are the last
+  // writes. The times are those of the table above.
+  const std::vector<std::pair<Role, const char *>> expected = {
+      {Role::MoonriseBox, "12:28 AM"},   {Role::MoonsetBox, "11:17 AM"},
       {Role::MinorBelowBox, "11:28 PM"}, {Role::MajorAboveBox, "04:52 AM"},
-      {Role::MinorBelowBox, "     "},    {Role::MinorAboveBox, "10:16 AM"},
+      {Role::MinorBelowBox, "     "},    {Role::MinorAboveBox, "10:17 AM"},
       {Role::MajorBelowBox, "05:25 PM"}};
   ASSERT_GE(p.shown.writes.size(), expected.size());
-  std::vector<std::pair<Role, std::string>> tail;
-  for (auto it = p.shown.writes.end() - expected.size(); it != p.shown.writes.end(); ++it)
-    tail.emplace_back(it->role, it->text);
-  EXPECT_EQ(tail, expected);
+  const auto tail = p.shown.writes.end() - expected.size();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tail[i].role, expected[i].first);
+    expectClockText(tail[i].text, expected[i].second, otherMethod);
+  }
   // The working values hold the moon-below start and the minor start at moonset.
-  EXPECT_DOUBLE_EQ(p.state.results.majtime, timeFraction(17, 25));
-  EXPECT_DOUBLE_EQ(p.state.results.moinor1, timeFraction(10, 16));
+  const double minute = timeFraction(0, 1);
+  EXPECT_NEAR(p.state.results.majtime, timeFraction(17, 25), otherMethod * minute);
+  EXPECT_NEAR(p.state.results.moinor1, timeFraction(10, 17), otherMethod * minute);
+  EXPECT_EQ(clockMinutes(p.state.clockText(p.state.results.majtime)),
+            clockMinutes(p.state.results.majorbelow));
 }
 
 TEST(Majorminor, MoonAllDayKeepsThePreviousPeriodTexts) {
@@ -264,10 +294,11 @@ TEST(Majorminor, CompanionTakesTodayAndWritesOnlyItsBoxes) {
   p.state.results.minorbelow = "kept";
   p.state.majorminor();
 
-  EXPECT_EQ(p.shown.text(Role::MoonriseBox), "12:28 AM");
-  EXPECT_EQ(p.shown.text(Role::MajorAboveBox), "04:52 AM");
+  // The times of 28 January in the table above.
+  expectClockText(p.shown.text(Role::MoonriseBox), "12:28 AM", otherMethod);
+  expectClockText(p.shown.text(Role::MajorAboveBox), "04:52 AM", otherMethod);
   EXPECT_EQ(p.shown.text(Role::MinorBelowBox), "     ");
-  EXPECT_EQ(p.shown.text(Role::MinorAboveBox), "10:16 AM");
+  expectClockText(p.shown.text(Role::MinorAboveBox), "10:17 AM", otherMethod);
   EXPECT_EQ(p.state.results.minorbelow, "kept");
   EXPECT_EQ(p.state.results.majorabove, "");
   EXPECT_EQ(p.state.results.dai, 7);
@@ -277,7 +308,7 @@ TEST(Majorminor, CompanionTakesTodayAndWritesOnlyItsBoxes) {
   p.state.basedate = dateFromCivil(2000, 1, 14);
   p.state.majorminor();
   EXPECT_EQ(p.shown.text(Role::MoonsetBox), "No moonset");
-  EXPECT_EQ(p.shown.text(Role::MinorAboveBox), "11:57 PM");
+  expectClockText(p.shown.text(Role::MinorAboveBox), "11:57 PM", otherMethod);
 }
 
 } // namespace

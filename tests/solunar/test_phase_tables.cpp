@@ -116,5 +116,21 @@ TEST(PhaseTables, EveryYearAndOffsetGivesConsistentTables) {
   }
 }
 
+// A settings file edited by hand can hold any offset; beyond a day it is held to a day and
+// the tables stay whole (the sanitizer build catches an overflowing conversion here).
+TEST(PhaseTables, AnOffsetBeyondADayIsHeldToADay) {
+  const PhaseTables aDayAhead = tablesFor(2024, 24).tables;
+  const PhaseTables aDayBehind = tablesFor(2024, -24).tables;
+  for (double gmt : {1e300, 5e9, -1e300}) {
+    SCOPED_TRACE(gmt);
+    const PhaseTables held = tablesFor(2024, gmt).tables;
+    const PhaseTables &expected = gmt > 0 ? aDayAhead : aDayBehind;
+    for (int i = 0; i < PhaseTables::slotCount; ++i) {
+      EXPECT_EQ(slotDate(held, i), slotDate(expected, i)) << "slot " << i;
+      EXPECT_EQ(slotTime(held, i), slotTime(expected, i)) << "slot " << i;
+    }
+  }
+}
+
 } // namespace
 } // namespace solunar

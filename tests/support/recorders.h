@@ -5,6 +5,7 @@
 #include "controls/color_picker.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
+#include "platform/notify_area.h"
 #include "platform/run_command.h"
 
 #include <QList>
@@ -70,4 +71,26 @@ public:
   }
   std::optional<int> answer;
   std::vector<int> offered;
+};
+
+// Keeps the icons instead of showing them and lets a test move the mouse over them.
+class RecordingNotifyArea : public NotifyArea {
+public:
+  struct Call {
+    NotifyAction action;
+    NotifyIconData data;
+    bool accepted;
+  };
+  // Every call in order, refused ones included.
+  QList<Call> calls;
+  // The icons shown now, in the order they were added.
+  QList<NotifyIconData> shown;
+
+  bool notify(NotifyAction action, const NotifyIconData &data) override;
+
+  // The icon of this owner, or null when it shows none.
+  const NotifyIconData *iconOf(const NotifyIconOwner *owner) const;
+  // Delivers a mouse message over the owner's icon, as the desktop would; false when the
+  // owner shows no icon.
+  bool mouse(const NotifyIconOwner *owner, int mouseMessage);
 };

@@ -25,5 +25,5 @@ TestPlatform::TestPlatform(const QString &programTitle, const QDateTime &now)
 }
 
 PlatformServices TestPlatform::services() {
-  return {&settings, &messages, &help, &launcher, &clock, &timeZone, program};
+  return {&settings, &messages, &help, &launcher, &clock, &timeZone, program, &notifyArea};
 }

@@ -1,7 +1,8 @@
 // Services for tests: the store in a fresh temporary folder (config/settings.ini), a program
 // folder beside it (program/), recorders for boxes, help and program starts, a clock standing
-// at the given moment and a zone ten hours east of Greenwich in standard time. A save that
-// fails shows its box on the recorder, as the programs do.
+// at the given moment, a zone ten hours east of Greenwich in standard time and a notification
+// area that keeps its icons instead of showing them. A save that fails shows its box on the
+// recorder, as the programs do.
 #pragma once
 
 #include "platform/platform_services.h"
@@ -33,4 +34,5 @@ public:
   RecordingHelpService help;
   RecordingProcessLauncher launcher;
   ProgramInfo program;
+  RecordingNotifyArea notifyArea;
 };

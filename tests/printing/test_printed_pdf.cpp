@@ -1,0 +1,182 @@
+// The page in the printer's real fonts: laid out with the metrics of a PDF file, then
+// written to one and read back with pdftotext.
+#include "printing/calendar_page.h"
+#include "tests/support/recording_printer.h"
+
+#include "solunar/display.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using quillmere::CalendarPage;
+
+namespace {
+
+class PrintedPdf : public ::testing::Test {
+protected:
+  PrintedPdf() {
+    // Sydney, ten hours ahead of Greenwich.
+    state.place.latitude = -(33 + 52 / 60.0);
+    state.place.longitude = 151 + 12 / 60.0;
+    state.place.Gmt = 10;
+    state.place.GMTvar = -10;
+    state.setDisplay(&nowhere);
+    path = folder.filePath(QStringLiteral("March 2025.pdf"));
+    QString problem;
+    pdf = makePdfPrinter(path, QStringLiteral("Quillmere Calendar"), problem);
+    EXPECT_NE(pdf, nullptr) << problem.toStdString();
+  }
+
+  // Prints March 2025, which needs a sixth week, with every option on.
+  PrintOutcome printOn(PrinterBackend &backend) {
+    PrinterModel model(backend);
+    CalendarPage page(state, model);
+    page.month = 3;
+    page.year = 2025;
+    page.options = {true, true, true, true, true};
+    page.location = {"33", "52", "S", "151", "12", "E", "10", "AUS Eastern Standard Time"};
+    page.website = QStringLiteral("https://example.org/quillmere");
+    const PrintOutcome outcome = page.print();
+    firstRowTop = page.firstRowTop;
+    return outcome;
+  }
+
+  solunar::NullDisplay nowhere;
+  solunar::SolunarState state{solunar::Flavor::Main};
+  QTemporaryDir folder;
+  QString path;
+  std::unique_ptr<PaintedPrinter> pdf;
+  double firstRowTop = 0;
+};
+
+TEST_F(PrintedPdf, DayLinesStayInTheirCellsAndTheWeekdaysOnTheColumns) {
+  ASSERT_NE(pdf, nullptr);
+  RecordingPrinter laidOut(*pdf);
+  printOn(laidOut);
+  const double cell = 12 * pdf->averageCharWidth(20);
+  ASSERT_GT(cell, 0);
+  int cellTexts = 0;
+  for (const PrintOp &op : laidOut.texts()) {
+    // The cells' lines and moon labels: everything below the header and above the legends
+    // at the small sizes.
+    if (op.at.y() < firstRowTop || op.fontSize > 7 || op.text.trimmed().isEmpty()) continue;
+    ++cellTexts;
+    const int column = static_cast<int>(op.at.x() / cell) + 1;
+    const double right = op.at.x() + pdf->textWidth(op.text, op.fontSize);
+    EXPECT_LE(right, column * cell + 0.01) << op.text.toStdString() << " in column " << column;
+  }
+  EXPECT_GT(cellTexts, 4 * 31);
+  const QStringList weekdays{" Mon", " Tue", " Wed", " Thu", " Fri", " Sat"};
+  for (int c = 0; c < 6; ++c) {
+    const PrintOp *name = laidOut.findText(weekdays[c]);
+    ASSERT_NE(name, nullptr);
+    EXPECT_NEAR(name->at.x(), (c + 1) * cell, 0.01) << weekdays[c].toStdString();
+  }
+}
+
+TEST_F(PrintedPdf, TheFileHoldsEachDaysLines) {
+  ASSERT_NE(pdf, nullptr);
+  RecordingPrinter laidOut(*pdf);
+  printOn(laidOut);
+  const PrintOutcome outcome = printOn(*pdf);
+  ASSERT_TRUE(outcome.done) << outcome.problem.toStdString();
+  EXPECT_EQ(outcome.savedFile, path);
+  // The whole page fits the paper without shrinking much.
+  const QRectF covered = pdf->extent();
+  EXPECT_GT(covered.width(), 10000);
+
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  QProcess reader;
+  reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  ASSERT_TRUE(reader.waitForFinished(30000));
+  ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+  const auto collapse = [](QString text) {
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+  };
+  const QString printed = collapse(QString::fromUtf8(reader.readAllStandardOutput()));
+  EXPECT_TRUE(printed.contains(QStringLiteral("Quillmere Solunar Fishing Calendar")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("March 2025")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("Location: Lat: 33. 52' S Lon: 151. 12' E")));
+
+  // The four lines of the 19th, as the page laid them out.
+  const QList<PrintOp> texts = laidOut.texts();
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < texts.size(); ++i)
+    if (texts[i].fontSize == 20 && texts[i].text == QStringLiteral(" 19")) at = i;
+  ASSERT_GE(at, 0);
+  QStringList lines;
+  for (qsizetype i = at + 1; i < texts.size() && lines.size() < 4; ++i)
+    if (texts[i].fontSize <= 7 && texts[i].text.contains(QLatin1Char(':')) &&
+        texts[i].text.contains(QLatin1Char(' ')) && texts[i].text.size() > 10)
+      lines << collapse(texts[i].text).trimmed();
+  ASSERT_EQ(lines.size(), 4);
+  for (const QString &line : lines)
+    EXPECT_TRUE(printed.contains(line)) << line.toStdString();
+}
+
+TEST(PrintDestination, WithoutPrintersThePageGoesToANewPdfInTheFolder) {
+  QTemporaryDir folder;
+  SystemPrintDestination destination(folder.filePath(QStringLiteral("Documents")), false);
+  QFile taken(folder.filePath(QStringLiteral("Documents/Calendar March 2025.pdf")));
+  ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("Documents"))));
+  ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+  taken.write("kept");
+  taken.close();
+  QString problem;
+  auto printer = destination.open(QStringLiteral("Calendar March 2025"), problem);
+  ASSERT_NE(printer, nullptr) << problem.toStdString();
+  PrinterModel model(*printer);
+  model.printLine(QStringLiteral("A page"));
+  const PrintOutcome outcome = model.endDocument();
+  ASSERT_TRUE(outcome.done) << outcome.problem.toStdString();
+  EXPECT_EQ(outcome.savedFile, folder.filePath(QStringLiteral("Documents/Calendar March 2025 (2).pdf")));
+  EXPECT_TRUE(QFile::exists(outcome.savedFile));
+  ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+  EXPECT_EQ(taken.readAll(), "kept");
+}
+
+TEST(PrintDestination, AFolderThatCannotBeWrittenIsToldAndNothingStarted) {
+  QTemporaryDir folder;
+  // A file where the folder would have to be.
+  QFile blocker(folder.filePath(QStringLiteral("Documents")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  SystemPrintDestination destination(blocker.fileName(), false);
+  QString problem;
+  EXPECT_EQ(destination.open(QStringLiteral("Calendar"), problem), nullptr);
+  EXPECT_TRUE(problem.contains(QStringLiteral("No printer"))) << problem.toStdString();
+  EXPECT_TRUE(problem.contains(blocker.fileName())) << problem.toStdString();
+}
+
+TEST(PrinterModelTest, TabsMoveOnTheLineOrToTheNextAndLinesBreakByTheSize) {
+  RecordingPrinter recorder;
+  PrinterModel p(recorder);
+  p.setFontSize(10); // columns of 120 twips, lines of 240
+  p.print(QStringLiteral("abc"));
+  EXPECT_EQ(p.position(), QPointF(360, 0));
+  p.tab(4); // exactly where the text ended: stays on the line
+  EXPECT_EQ(p.position(), QPointF(360, 0));
+  p.tab(3); // already past column 3
+  EXPECT_EQ(p.position(), QPointF(240, 240));
+  p.printLine(QStringLiteral("x"));
+  EXPECT_EQ(p.position(), QPointF(0, 480));
+  p.setFontSize(20);
+  p.printLine();
+  EXPECT_EQ(p.position(), QPointF(0, 960));
+  p.circle({500, 700}, 150, QColor(Qt::black));
+  EXPECT_EQ(p.position(), QPointF(500, 700));
+  p.moveTo(10, 20);
+  EXPECT_EQ(p.position(), QPointF(10, 20));
+  ASSERT_EQ(recorder.ops.size(), 4);
+  EXPECT_EQ(recorder.ops[0], (PrintOp{PrintOp::Kind::Text, {0, 0}, 10, "abc", 0, {}}));
+  EXPECT_EQ(recorder.ops[2].fill, QColor(Qt::black));
+  EXPECT_EQ(recorder.ops[3], (PrintOp{PrintOp::Kind::Circle, {10, 20}, 0, {}, 1, {}}));
+}
+
+} // namespace
