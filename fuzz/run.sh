@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang in their own build folder and runs each one for a
 # bounded time under AddressSanitizer and UndefinedBehaviorSanitizer with leak detection.
 #   fuzz/run.sh [seconds per target, default 60]
-# BUILD_DIR may name the build folder (default build-fuzz). New inputs that reach new code go
+# BUILD_DIR may name the build folder (default build-fuzz), CMAKE_ARGS add options to it. New inputs that reach new code go
 # into the build folder, never into the seed corpus in the tree; an input that makes a target
 # fail is kept there as <target>-crash-... and the script fails.
 set -euo pipefail
@@ -13,7 +13,7 @@ build=${BUILD_DIR:-$root/build-fuzz}
 
 BUILD_DIR="$build" \
 EXTRA_PACKAGES="clang-14 libclang-rt-14-dev" \
-CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++-14 -DQUILL_FUZZ=ON -DQUILL_TESTS=OFF -DQUILL_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo" \
+CMAKE_ARGS="${CMAKE_ARGS:-} -DCMAKE_CXX_COMPILER=clang++-14 -DQUILL_FUZZ=ON -DQUILL_TESTS=OFF -DQUILL_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo" \
 BUILD_TARGET=fuzz_targets \
   "$root/scripts/setup.sh" build
 

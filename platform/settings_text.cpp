@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -33,6 +34,9 @@ bool needsEscape(QChar c, Field field) {
 }
 
 QString escaped(const QString &text, Field field) {
+  // Most names and values need nothing; they are shared rather than copied.
+  if (std::none_of(text.begin(), text.end(), [field](QChar c) { return needsEscape(c, field); }))
+    return text;
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {
@@ -53,6 +57,10 @@ int hexDigit(QChar c) {
 }
 
 bool unescaped(QStringView text, QString &out) {
+  if (!text.contains(QLatin1Char('%'))) {
+    out = text.toString();
+    return true;
+  }
   out.clear();
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -94,8 +102,9 @@ bool parseSettingsText(const QByteArray &bytes, QList<SettingsSection> &sections
   if (decoder.hasError()) return false;
   if (text.startsWith(QChar(0xfeff))) text.remove(0, 1);
 
-  // Where each key of each section stands, so that a file of many keys reads in one pass
-  // rather than one search of its section per key.
+  // Where each section and each key of a section stands, so that a file of many keys reads
+  // in one pass rather than one search per line.
+  QHash<std::pair<QString, QStringList>, qsizetype> sectionIndex;
   QList<QHash<QString, qsizetype>> keyIndex;
   qsizetype current = -1;
   QString name;
@@ -118,13 +127,14 @@ bool parseSettingsText(const QByteArray &bytes, QList<SettingsSection> &sections
         else if (!name.isEmpty())
           levels.append(name);
       }
-      const SettingsSection *found = findSettingsSection(std::as_const(sections), application, levels);
-      if (found) {
-        current = found - sections.constData();
+      const auto known = sectionIndex.constFind({application, levels});
+      if (known != sectionIndex.constEnd()) {
+        current = *known;
       } else {
+        current = sections.size();
+        sectionIndex.insert({application, levels}, current);
         sections.append(SettingsSection{application, levels, {}});
         keyIndex.append(QHash<QString, qsizetype>());
-        current = sections.size() - 1;
       }
       continue;
     }
