@@ -20,9 +20,11 @@ protected:
   // default place.
   CompanionFixture() : WindowFixture(CompanionTitle, QDateTime(QDate(2024, 6, 19), QTime(12, 0))) {
     open({[this] { quillwatch::startCompanionModule(platform.services(), [this] { ++ends; }); },
-          [this]() -> quillwatch::ST & { return module().dataWindow(); },
-          [this] { module().destroyWindows(); }});
+          []() -> quillwatch::ST & { return quillwatch::companionModule().dataWindow(); },
+          [] { quillwatch::companionModule().destroyWindows(); }});
   }
+  // The windows report to members of this fixture (the count of ends): they go first.
+  ~CompanionFixture() override { closeWindow(); }
 
   quillwatch::CompanionModule &module() { return quillwatch::companionModule(); }
   quillwatch::ST &st() { return form(); }
