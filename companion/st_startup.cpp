@@ -34,7 +34,13 @@ void ST::Form_Load() {
   computeToday();
   setIconBoxes();
   if (alarmOn_ && runAlarmScan()) return;
-  if (Check2.Value()) Show();
+  if (Check2.Value()) {
+    Show();
+    return;
+  }
+  // The alarm found no day and there is neither an icon nor a window: nothing would ever let
+  // the user reach this companion, so it ends rather than run unseen until log-off.
+  if (!cEnable.Value() && !Check1.Value()) companionModule().endCompanion();
 }
 
 bool ST::readSettings() {

@@ -15,6 +15,8 @@ struct StartCase {
   const char *showfish;
   const char *runalarm; // nullptr: missing
   const char *displayform;
+  int june;            // the day of the start in June 2024
+  const char *daytype; // "3" finds every day; "0" on the 18th finds none
   bool ends;
   int icons;
   bool alarmShown;
@@ -23,15 +25,15 @@ struct StartCase {
 
 class StartUp : public CompanionFixture, public ::testing::WithParamInterface<StartCase> {};
 
-// 19 June is "Excellent": "All Days" and "Excellent Days" both raise the alarm for it.
+// 19 June is "Excellent", 18 June "Fair".
 TEST_P(StartUp, EndsOrShowsWhatTheSettingsAskFor) {
   const StartCase c = GetParam();
   store({{Key::showmoon, c.showmoon},
          {Key::showfish, c.showfish},
          {Key::displayform, c.displayform},
-         {Key::daytype, "3"}});
+         {Key::daytype, c.daytype}});
   if (c.runalarm) store({{Key::runalarm, c.runalarm}});
-  start();
+  startOn(QDate(2024, 6, c.june));
   EXPECT_EQ(ends, c.ends ? 1 : 0);
   EXPECT_EQ(tray.shown.size(), c.icons);
   EXPECT_EQ(alarmShown(), c.alarmShown);
@@ -44,14 +46,20 @@ TEST_P(StartUp, EndsOrShowsWhatTheSettingsAskFor) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartUp,
     ::testing::Values(
-        StartCase{"NothingToDoEndsAtOnce", "0", "0", "False", "1", true, 0, false, false},
-        StartCase{"AMissingAlarmIsOff", "0", "0", nullptr, "1", true, 0, false, false},
-        StartCase{"OnlyTrueSwitchesTheAlarmOn", "0", "0", "true", "1", true, 0, false, false},
-        StartCase{"AlarmAloneStillScans", "0", "0", "True", "1", false, 0, true, false},
-        StartCase{"IconsAndTheDataWindow", "1", "1", "False", "1", false, 2, false, true},
-        StartCase{"IconWithoutAWindow", "1", "0", "False", "0", false, 1, false, false},
-        StartCase{"TheAlarmKeepsTheDataWindowHidden", "1", "1", "True", "1", false, 2, true,
-                  false}),
+        StartCase{"NothingToDoEndsAtOnce", "0", "0", "False", "1", 19, "3", true, 0, false, false},
+        StartCase{"AMissingAlarmIsOff", "0", "0", nullptr, "1", 19, "3", true, 0, false, false},
+        StartCase{"OnlyTrueSwitchesTheAlarmOn", "0", "0", "true", "1", 19, "3", true, 0, false,
+                  false},
+        StartCase{"AlarmAloneStillScans", "0", "0", "True", "1", 19, "3", false, 0, true, false},
+        StartCase{"IconsAndTheDataWindow", "1", "1", "False", "1", 19, "3", false, 2, false, true},
+        StartCase{"IconWithoutAWindow", "1", "0", "False", "0", 19, "3", false, 1, false, false},
+        StartCase{"TheAlarmKeepsTheDataWindowHidden", "1", "1", "True", "1", 19, "3", false, 2,
+                  true, false},
+        // An alarm that finds nothing with no icon and no window leaves nothing to reach.
+        StartCase{"NothingFoundNothingShownEnds", "0", "0", "True", "0", 18, "0", true, 0, false,
+                  false},
+        StartCase{"NothingFoundTheDataWindowStays", "0", "0", "True", "1", 18, "0", false, 0, false,
+                  true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CompanionFixture, AnEmptyStoreShowsBothIconsAndTheDataWindow) {
