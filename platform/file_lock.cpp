@@ -78,9 +78,10 @@ void FileLock::release() {
 
 bool FileLock::acquire(std::chrono::milliseconds timeout, QString &reason) {
   release();
-  // Closed on exec: a program started from ours must not carry the lock away with it.
+  // Closed on exec: a program started from ours must not carry the lock away with it. Not
+  // blocking: a FIFO at the lock file's name would otherwise hold the open for ever.
   const int fd = ::open(QFile::encodeName(path_).constData(),
-                        O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+                        O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) {
     reason = QStringLiteral("The lock file %1 cannot be made: %2.")
                  .arg(path_, qt_error_string(errno));

@@ -2,6 +2,7 @@
 # Makes the companion's pictures in docs/: its two icons in Debian's trayer at the tray's own
 # size (and four times larger beside it), the data window, and the alarm window.
 #   tools/companion_screenshots.sh [build folder]
+# Needs trayer and imagemagick besides what scripts/setup.sh installs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)

@@ -3,6 +3,7 @@
 # icons sit in a notification area, and its memory then. Runs on a virtual screen with
 # Debian's trayer as the notification area and a settings file of its own.
 #   tools/companion_start.sh [build folder] [runs]
+# Needs trayer and x11-utils besides what scripts/setup.sh installs.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-5}

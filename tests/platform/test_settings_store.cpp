@@ -416,8 +416,18 @@ TEST_F(SettingsStoreTest, AWriterKilledHoldingTheLockHoldsUpNobody) {
   QProcess holder;
   startChild(holder, path(), QStringLiteral("holder"));
   ASSERT_TRUE(holder.waitForStarted());
-  while (!holder.canReadLine())
-    ASSERT_TRUE(holder.waitForReadyRead(30000)) << "the child never took the lock";
+  // The test framework prints its own lines first.
+  bool holding = false;
+  while (!holding) {
+    while (!holding && holder.canReadLine())
+      holding = holder.readLine().trimmed() == "holding";
+    if (!holding) {
+      ASSERT_TRUE(holder.waitForReadyRead(30000)) << "the child never took the lock";
+    }
+  }
+  FileLock probe(path() + QStringLiteral(".lock"));
+  QString reason;
+  ASSERT_FALSE(probe.acquire(std::chrono::milliseconds(0), reason)) << "the child holds the lock";
   holder.kill();
   ASSERT_TRUE(holder.waitForFinished());
 
