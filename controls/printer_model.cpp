@@ -167,8 +167,10 @@ public:
 
 protected:
   void finish(bool painted, PrintOutcome &outcome) override {
-    // The painter's end has written the whole file through the writer.
-    if (painted && file_->commit()) {
+    // The painter's end has handed the whole file to the writer, but its last part still
+    // waits in the file's buffer: a disk that is full only shows as that goes out, which the
+    // commit would not notice. It is sent and checked first.
+    if (painted && file_->flush() && file_->commit()) {
       outcome.done = true;
       outcome.savedFile = file_->fileName();
       return;

@@ -98,10 +98,13 @@ EntrySave JournalFolder::save(int number, const JournalEntry &entry) const {
   }
   const std::string bytes = formatEntry(values);
   QSaveFile file(outcome.path);
+  // An entry is small enough to wait in the file's buffer until the end, so a disk that is
+  // full only shows when that buffer goes out. It is sent and checked here: the commit would
+  // not notice, and would put a cut-off file in place of the old entry.
   const bool written = file.open(QIODevice::WriteOnly) &&
                        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                            static_cast<qint64>(bytes.size()) &&
-                       file.commit();
+                       file.flush() && file.commit();
   if (!written) {
     outcome.result = EntrySave::NotWritten;
     outcome.reason = file.errorString();
