@@ -22,7 +22,14 @@ using WindowDesign::caption;
 using WindowDesign::labelHeight;
 using WindowDesign::valueBox;
 
-constexpr double rightColumn = 4125;
+// The sun's and the moon's boxes are wide enough for "No moonrise" and for clock texts with
+// the longer regional symbols ("a. m."); the frames and the right column follow from them.
+constexpr double sideMargin = 60;
+constexpr double pairBox = 1080;
+constexpr double pairFrame = 3 * sideMargin + 2 * pairBox;
+constexpr double secondBox = 2 * sideMargin + pairBox;
+constexpr double leftColumnWidth = 2 * pairFrame + 45;
+constexpr double rightColumn = 90 + leftColumnWidth + 180;
 constexpr double rightWidth = 2325;
 
 } // namespace
@@ -66,36 +73,36 @@ void ST::layOut() {
   for (int i : {0, 1}) {
     Frame &frame = Frame5(i);
     frame.setCaption(QString::fromLatin1(titles[i]));
-    frame.Move(90 + i * 1950, 60, 1905, 1800);
+    frame.Move(90 + i * (pairFrame + 45), 60, pairFrame, 1800);
     caption(Label2(i), QStringLiteral("Rise"), TextAlign::Center);
-    Label2(i).Move(75, 255, 840, labelHeight);
-    Text2(i).Move(75, 465, 840, boxHeight);
+    Label2(i).Move(sideMargin, 255, pairBox, labelHeight);
+    Text2(i).Move(sideMargin, 465, pairBox, boxHeight);
     valueBox(Text2(i));
     caption(Label3(i), QStringLiteral("Set"), TextAlign::Center);
-    Label3(i).Move(975, 255, 840, labelHeight);
-    Text3(i).Move(975, 465, 840, boxHeight);
+    Label3(i).Move(secondBox, 255, pairBox, labelHeight);
+    Text3(i).Move(secondBox, 465, pairBox, boxHeight);
     valueBox(Text3(i));
   }
   caption(Label11, QStringLiteral("Length of Day"), TextAlign::Center);
-  Label11.Move(75, 900, 1740, labelHeight);
+  Label11.Move(sideMargin, 900, pairFrame - 2 * sideMargin, labelHeight);
   caption(Label12, QStringLiteral("Hrs  :  Min"), TextAlign::Center);
-  Label12.Move(75, 1155, 840, labelHeight);
-  Text10.Move(975, 1110, 840, boxHeight);
+  Label12.Move(sideMargin, 1155, pairBox, labelHeight);
+  Text10.Move(secondBox, 1110, pairBox, boxHeight);
   valueBox(Text10);
 
-  Picture1.Move(75, 870, 630, 630);
+  Picture1.Move(sideMargin, 870, 630, 630);
   caption(Label9, QStringLiteral("Age"), TextAlign::Right);
-  Label9.Move(765, 915, 420, labelHeight);
-  Text9.Move(1245, 870, 570, boxHeight);
+  Label9.Move(secondBox - 60, 915, 420, labelHeight);
+  Text9.Move(secondBox + pairBox - 570, 870, 570, boxHeight);
   valueBox(Text9);
   // Only on the day of a new or full moon, with its clock time.
   caption(Label14, QString(), TextAlign::Center);
-  Label14.Move(30, 1530, 1845, labelHeight);
+  Label14.Move(30, 1530, pairFrame - 60, labelHeight);
   Label14.setForeColor(blue);
   Label14.setVisible(false);
 
   Frame2.setCaption(QStringLiteral("Prediction"));
-  Frame2.Move(90, 1920, 3855, 2100);
+  Frame2.Move(90, 1920, leftColumnWidth, 2100);
   Frame6.setCaption(QStringLiteral("Major"));
   Frame6.Move(75, 225, 2130, 900);
   Frame &minor = Frame5(2);
@@ -120,12 +127,14 @@ void ST::layOut() {
     column.box.Move(column.left, 465, 960, boxHeight);
     valueBox(column.box);
   }
-  Picture2.Move(2730, 300, 660, 660);
+  // The fish and its legend stand in the middle of the room beside the period frames.
+  constexpr double fishLeft = 3165;
+  Picture2.Move(fishLeft, 300, 660, 660);
   Picture2.setPicture(pictureIcon(NamedPicture::Fish));
   Picture2.setBackColor(white);
   WindowDesign::layOutPredictionLegend(
-      {{{Picture4, Label5}, {Picture5, Label6}, {Picture6, Label7}, {Picture7, Label8}}}, 2430,
-      2730, 1095);
+      {{{Picture4, Label5}, {Picture5, Label6}, {Picture6, Label7}, {Picture7, Label8}}},
+      fishLeft - 300, fishLeft, 1095);
 
   Frame3.setCaption(QStringLiteral("System Tray Icons"));
   Frame3.Move(rightColumn, 60, rightWidth, 780);

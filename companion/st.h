@@ -32,7 +32,7 @@ public:
   ~ST() override;
 
   // The design size of the client area, in twips.
-  static constexpr double designClientWidth = 6540;
+  static constexpr double designClientWidth = 7410;
   static constexpr double designClientHeight = 4470;
 
   // --------------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "controls/printer_model.h"
 
+#include "platform/safe_file.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -9,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -162,27 +164,27 @@ private:
 
 class PdfPage : public PaintedPrinter {
 public:
-  PdfPage(std::unique_ptr<QSaveFile> file, std::unique_ptr<QPdfWriter> writer)
-      : PaintedPrinter(*writer), file_(std::move(file)), writer_(std::move(writer)) {}
+  PdfPage(QString path, std::unique_ptr<QBuffer> buffer, std::unique_ptr<QPdfWriter> writer)
+      : PaintedPrinter(*writer), path_(std::move(path)), buffer_(std::move(buffer)),
+        writer_(std::move(writer)) {}
 
 protected:
   void finish(bool painted, PrintOutcome &outcome) override {
-    // The painter's end has handed the whole file to the writer, but its last part still
-    // waits in the file's buffer: a disk that is full only shows as that goes out, which the
-    // commit would not notice. It is sent and checked first.
-    if (painted && file_->flush() && file_->commit()) {
+    // The painter's end has written the whole document into the buffer; it reaches the disk
+    // in one checked step, so a full disk leaves no broken file and is reported.
+    QString reason = QStringLiteral("the page could not be drawn");
+    if (painted && replaceFile(path_, buffer_->data(), reason)) {
       outcome.done = true;
-      outcome.savedFile = file_->fileName();
+      outcome.savedFile = path_;
       return;
     }
-    const QString reason = file_->errorString();
-    file_->cancelWriting();
-    outcome.problem = QStringLiteral("The calendar could not be saved as \"%1\": %2.")
-                          .arg(QDir::toNativeSeparators(file_->fileName()), reason);
+    outcome.problem = QStringLiteral("The calendar could not be saved as \"%1\": %2")
+                          .arg(QDir::toNativeSeparators(path_), reason);
   }
 
 private:
-  std::unique_ptr<QSaveFile> file_;
+  QString path_;
+  std::unique_ptr<QBuffer> buffer_;
   std::unique_ptr<QPdfWriter> writer_;
 };
 
@@ -205,14 +207,16 @@ std::unique_ptr<PaintedPrinter> makeDefaultPrinter(const QString &jobName, QStri
 
 std::unique_ptr<PaintedPrinter> makePdfPrinter(const QString &path, const QString &title,
                                                QString &problem) {
-  // Written beside its place and moved there in one step at the end, so that a page that
-  // fails on the way leaves no broken file and replaces nothing.
-  auto file = std::make_unique<QSaveFile>(path);
-  if (!file->open(QIODevice::WriteOnly)) {
-    problem = QStringLiteral("The calendar cannot be saved as \"%1\": %2.")
-                  .arg(QDir::toNativeSeparators(path), file->errorString());
+  // Drawn in memory and put in its place in one step at the end, so that a page that fails
+  // on the way leaves no broken file. The folder is checked now, before the page is started.
+  if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+    problem = QStringLiteral("The calendar cannot be saved as \"%1\": the folder cannot be "
+                             "written.")
+                  .arg(QDir::toNativeSeparators(path));
     return nullptr;
   }
+  auto file = std::make_unique<QBuffer>();
+  file->open(QIODevice::WriteOnly);
   auto writer = std::make_unique<QPdfWriter>(file.get());
   writer->setResolution(1200);
   // The paper a printer would have here: Letter where the region measures in inches.
@@ -220,7 +224,7 @@ std::unique_ptr<PaintedPrinter> makePdfPrinter(const QString &path, const QStrin
     writer->setPageSize(QPageSize(QPageSize::Letter));
   writer->setTitle(title);
   writer->setCreator(QGuiApplication::applicationDisplayName());
-  return std::make_unique<PdfPage>(std::move(file), std::move(writer));
+  return std::make_unique<PdfPage>(path, std::move(file), std::move(writer));
 }
 
 // ---- Choosing where a page goes ---------------------------------------------------------
@@ -239,9 +243,9 @@ std::unique_ptr<PrinterBackend> SystemPrintDestination::open(const QString &docu
     QString printerProblem;
     if (auto printer = makeDefaultPrinter(documentName, printerProblem)) return printer;
   }
-  const QString folder =
-      folder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                        : folder_;
+  const QString folder = folder_.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             : folder_;
   const QString shown = QDir::toNativeSeparators(folder);
   if (folder.isEmpty() || !QDir().mkpath(folder)) {
     problem = QStringLiteral("No printer is set up on this computer, and the calendar cannot be "

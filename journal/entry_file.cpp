@@ -1,9 +1,10 @@
 #include "journal/entry_file.h"
 
+#include "platform/safe_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace quillmere {
 namespace {
@@ -66,13 +67,10 @@ QString JournalFolder::entryPath(int number) const {
 
 EntryLookup JournalFolder::read(int number) const {
   // Only a regular file is an entry: opening a FIFO would block the window for ever, and a
-  // link to a device such as /dev/zero would never end. No entry the window writes comes
-  // near the size cap, so reading no more than that keeps a stray huge file harmless.
-  const QString path = entryPath(number);
-  if (!QFileInfo(path).isFile()) return {};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.read(maxEntryFileBytes);
+  // link to a device such as /dev/zero would never end. A file far past any entry the window
+  // writes is no entry either.
+  QByteArray bytes;
+  if (readRegularFile(entryPath(number), maxEntryFileBytes, bytes) != FileRead::Read) return {};
   const ParsedEntry parsed = parseEntry(std::string_view(bytes.constData(), bytes.size()));
   EntryLookup lookup;
   lookup.found = parsed.read == EntryRead::Complete ? EntryLookup::Complete : EntryLookup::Partial;
@@ -96,19 +94,13 @@ EntrySave JournalFolder::save(int number, const JournalEntry &entry) const {
                                               : QStringLiteral("the folder cannot be created");
     return outcome;
   }
+  // A new file beside the entry, flushed and checked, then renamed over it: a save that runs
+  // short (a full disk) leaves the old entry as it was and is reported.
   const std::string bytes = formatEntry(values);
-  QSaveFile file(outcome.path);
-  // An entry is small enough to wait in the file's buffer until the end, so a disk that is
-  // full only shows when that buffer goes out. It is sent and checked here: the commit would
-  // not notice, and would put a cut-off file in place of the old entry.
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.flush() && file.commit();
-  if (!written) {
+  QString reason;
+  if (!replaceFile(outcome.path, QByteArray::fromStdString(bytes), reason)) {
     outcome.result = EntrySave::NotWritten;
-    outcome.reason = file.errorString();
-    file.cancelWriting();
+    outcome.reason = reason;
   }
   return outcome;
 }

@@ -26,7 +26,7 @@ struct JournalEntry {
 };
 
 // What reading an entry found.
-// The most of an entry file that is read; a longer file is read up to here.
+// The largest entry file that is read; a longer one counts as no entry.
 inline constexpr qint64 maxEntryFileBytes = 1 << 20;
 
 struct EntryLookup {

@@ -34,7 +34,7 @@ shoot $'showfish=1\nshowmoon=1\nrunalarm=True\ndaytype=0\ndaysinadvance=15' "$wo
 
 # The windows stand at the top left of a screen without a window manager; the tray at the
 # top right.
-convert "$work/data.png" -crop 436x298+0+0 +repage "$root/docs/companion-data-window.png"
+convert "$work/data.png" -crop 494x298+0+0 +repage "$root/docs/companion-data-window.png"
 convert "$work/alarm.png" -crop 352x348+0+0 +repage "$root/docs/companion-alarm.png"
 convert "$work/data.png" -crop 60x26+740+0 +repage "$work/tray.png"
 convert "$work/tray.png" -background '#f0f0f0' -gravity center -extent 240x104 "$work/tray-real.png"

@@ -228,9 +228,7 @@ TEST_F(JournalFolderTest, SpecialOrHugeFilesReadAtOnce) {
 
   EXPECT_EQ(folder.read(2).found, EntryLookup::Missing);
   EXPECT_EQ(folder.read(3).found, EntryLookup::Missing);
-  const EntryLookup big = folder.read(4);
-  EXPECT_EQ(big.found, EntryLookup::Complete);
-  EXPECT_EQ(big.entry, sample());
+  EXPECT_EQ(folder.read(4).found, EntryLookup::Missing);
   // A save over the FIFO replaces it with a real entry.
   ASSERT_TRUE(folder.save(2, sample()).ok());
   EXPECT_EQ(folder.read(2).entry, sample());
