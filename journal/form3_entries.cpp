@@ -186,9 +186,12 @@ void Form3::reportUnsaved(const EntrySave &save) {
     return;
   }
   const QString where = save.path.isEmpty() ? journal_.path() : save.path;
+  // The reason stands in brackets inside the sentence, so its own closing full stop goes.
+  QString reason = save.reason;
+  if (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
   messages.show(QStringLiteral("The entry could not be saved to %1 (%2).\n\nIt is still on "
                                "screen: please check the journal folder, then save again.")
-                    .arg(where, save.reason),
+                    .arg(where, reason),
                 MessageIcon::Critical, MessageButtons::Ok, notSavedTitle);
 }
 

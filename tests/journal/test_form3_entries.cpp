@@ -1,5 +1,6 @@
 #include "journal/form3_fixture.h"
 #include "tests/support/controls_input.h"
+#include "tests/support/full_disk.h"
 
 #include <QDir>
 
@@ -239,6 +240,27 @@ TEST_F(JournalWindow, SaveThatCannotBeWrittenIsReportedAndTheEntryStays) {
                                             folder().entryPath(1)));
   EXPECT_TRUE(f.flag); // still the blank new entry it was
   EXPECT_EQ(f.Text200.Text(), QStringLiteral("not lost"));
+}
+
+TEST_F(JournalWindow, FullDiskIsToldInOneSentenceAndTheStoredEntryStays) {
+  store(1, trip("25", "3", "1999", QStringLiteral("as it was")));
+  const QByteArray before = fileBytes(1);
+  Form3 &f = form();
+  f.Load();
+  f.Text200.setText(QStringLiteral("changed"));
+  {
+    const FullDisk disk(40);
+    ASSERT_TRUE(disk.active());
+    f.Command1.onClick();
+  }
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages()[0].title, QStringLiteral("Entry Not Saved"));
+  const QString text = messages()[0].text;
+  EXPECT_TRUE(text.contains(folder().entryPath(1))) << text.toStdString();
+  // The system's reason stands in brackets inside the sentence, with no full stop of its own.
+  EXPECT_FALSE(text.contains(QStringLiteral(".)"))) << text.toStdString();
+  EXPECT_EQ(fileBytes(1), before);
+  EXPECT_EQ(f.Text200.Text(), QStringLiteral("changed"));
 }
 
 TEST_F(JournalWindow, RejectedDateIsNotSavedOverAGoodOne) {
