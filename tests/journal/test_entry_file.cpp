@@ -1,4 +1,5 @@
 #include "journal/entry_file.h"
+#include "tests/support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,6 +192,24 @@ TEST_F(JournalFolderTest, ReadOnlyFolderIsReportedAndTheOldFileStays) {
   const EntrySave readOnly = folder.save(1, changed);
   ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
   EXPECT_EQ(readOnly.result, EntrySave::NotWritten);
+  EXPECT_EQ(fileBytes(1), before);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("jour1.dat")});
+}
+
+TEST_F(JournalFolderTest, ADiskThatFillsUpIsReportedAndTheOldFileStays) {
+  ASSERT_TRUE(folder.save(1, sample()).ok());
+  const QByteArray before = fileBytes(1);
+  JournalEntry changed = sample();
+  changed[EntryField::Notes] = QStringLiteral("Two more off the rocks");
+  EntrySave full;
+  {
+    // Room for the first bytes of the new file only: the rest fails as the file is finished.
+    const FullDisk disk(40);
+    ASSERT_TRUE(disk.active());
+    full = folder.save(1, changed);
+  }
+  EXPECT_EQ(full.result, EntrySave::NotWritten);
+  EXPECT_FALSE(full.reason.isEmpty());
   EXPECT_EQ(fileBytes(1), before);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("jour1.dat")});
 }

@@ -1,12 +1,14 @@
 // The page in the printer's real fonts: laid out with the metrics of a PDF file, then
 // written to one and read back with pdftotext.
 #include "printing/calendar_page.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/recording_printer.h"
 
 #include "solunar/display.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -118,6 +120,30 @@ TEST_F(PrintedPdf, TheFileHoldsEachDaysLines) {
   ASSERT_EQ(lines.size(), 4);
   for (const QString &line : lines)
     EXPECT_TRUE(printed.contains(line)) << line.toStdString();
+}
+
+TEST_F(PrintedPdf, APageTheDiskCannotHoldIsToldAndLeavesNoFile) {
+  ASSERT_NE(pdf, nullptr);
+  ASSERT_TRUE(printOn(*pdf).done);
+  const qint64 whole = QFileInfo(path).size();
+  ASSERT_GT(whole, 1);
+  const QString second = folder.filePath(QStringLiteral("March 2025 again.pdf"));
+  QString problem;
+  const auto again = makePdfPrinter(second, QStringLiteral("Quillmere Calendar"), problem);
+  ASSERT_NE(again, nullptr) << problem.toStdString();
+  PrintOutcome outcome;
+  {
+    // Room for all of the page but its last byte: the disk is full as the file is finished.
+    const FullDisk disk(static_cast<rlim_t>(whole - 1));
+    ASSERT_TRUE(disk.active());
+    outcome = printOn(*again);
+  }
+  EXPECT_FALSE(outcome.done);
+  EXPECT_TRUE(outcome.savedFile.isEmpty());
+  EXPECT_TRUE(outcome.problem.contains(QStringLiteral("could not be saved")))
+      << outcome.problem.toStdString();
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+            QStringList{QStringLiteral("March 2025.pdf")});
 }
 
 TEST(PrintDestination, WithoutPrintersThePageGoesToANewPdfInTheFolder) {
