@@ -2,7 +2,9 @@
 // it ends with.
 #include "companion_fixture.h"
 
+#include "platform/regional.h"
 #include "solunar/days_ahead.h"
+#include "tests/solunar/recording_display.h"
 
 namespace {
 
@@ -237,6 +239,68 @@ INSTANTIATE_TEST_SUITE_P(Letters, Place,
                          ::testing::Values(PlaceCase{"S", "E", -41.5, 174.75},
                                            PlaceCase{"s", "w", 41.5, 174.75},
                                            PlaceCase{"N", "W", 41.5, -174.75}));
+
+// The values the main window shows for a day at a place, computed as its date step does.
+struct MainWindowDay {
+  solunar::testing::RecordingDisplay boxes;
+  int moonage = 0;
+};
+
+MainWindowDay mainWindowDay(const QDate &day, const solunar::ObserverPlace &place) {
+  const ClockSymbols symbols = regionalClockSymbols();
+  solunar::SolunarState main(solunar::Flavor::Main, symbols.am, symbols.pm);
+  MainWindowDay shown;
+  main.setDisplay(&shown.boxes);
+  main.place = place;
+  main.workdate = solunar::dateFromCivil(day.month() == 1 ? day.year() - 1 : day.year(),
+                                         day.month(), day.day());
+  main.calcmoontime();
+  main.workdate = solunar::dateFromCivil(day.year(), day.month(), day.day());
+  main.calcmoon();
+  shown.moonage = main.results.moonage;
+  main.Sunriseset();
+  main.datetext = QStringLiteral("%1 %2 %3")
+                      .arg(day.day())
+                      .arg(QLocale::c().monthName(day.month()))
+                      .arg(day.year())
+                      .toStdString();
+  main.majorminor();
+  main.setDisplay(nullptr);
+  return shown;
+}
+
+// Over the turn of a year at a southern, eastern place, the data window shows for each day
+// what the main program shows for it: the sun, the moon with its days without a rise or a
+// set, the age of a January moon from the tables of the year before, and the periods.
+TEST_F(CompanionFixture, EachBoxShowsTodayAsTheMainProgramDoesAtTheStoredPlace) {
+  using solunar::DisplayRole;
+  const solunar::ObserverPlace sydney{-(33 + 52 / 60.0), 151 + 12 / 60.0, 11, -11};
+  int withoutMoonrise = 0;
+  for (QDate day(2026, 12, 20); day <= QDate(2027, 1, 31); day = day.addDays(1)) {
+    SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+    restart();
+    store({{Key::latdeg, "33"}, {Key::latmin, "52"}, {Key::NorS, "S"}, {Key::londeg, "151"},
+           {Key::lonmin, "12"}, {Key::WorE, "E"}, {Key::gmt, "11"}});
+    startOn(day);
+    const MainWindowDay main = mainWindowDay(day, sydney);
+    const auto shown = [&](DisplayRole role) {
+      return QString::fromStdString(main.boxes.text(role));
+    };
+    ST &w = st();
+    EXPECT_EQ(w.Text2(0).Text(), shown(DisplayRole::SunriseBox));
+    EXPECT_EQ(w.Text3(0).Text(), shown(DisplayRole::SunsetBox));
+    EXPECT_EQ(w.Text10.Text(), shown(DisplayRole::DayLengthBox));
+    EXPECT_EQ(w.Text2(1).Text(), shown(DisplayRole::MoonriseBox));
+    EXPECT_EQ(w.Text3(1).Text(), shown(DisplayRole::MoonsetBox));
+    EXPECT_EQ(w.Text9.Text(), QString::number(main.moonage));
+    EXPECT_EQ(w.Text4(1).Text(), shown(DisplayRole::MajorAboveBox));
+    EXPECT_EQ(w.Text5.Text(), shown(DisplayRole::MajorBelowBox));
+    EXPECT_EQ(w.Text7.Text(), shown(DisplayRole::MinorAboveBox));
+    EXPECT_EQ(w.Text8.Text(), shown(DisplayRole::MinorBelowBox));
+    if (w.Text2(1).Text() == "No moonrise") ++withoutMoonrise;
+  }
+  EXPECT_GT(withoutMoonrise, 0); // the days looked at hold one without a moonrise
+}
 
 TEST_F(CompanionFixture, TheDefaultsPlaceTheCompanionAsStored) {
   start();
