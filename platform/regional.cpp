@@ -2,9 +2,16 @@
 
 #include <QLocale>
 
-ClockSymbols regionalClockSymbols() {
-  const QLocale locale = QLocale::system();
-  const QString am = locale.amText().isEmpty() ? QStringLiteral("AM") : locale.amText();
-  const QString pm = locale.pmText().isEmpty() ? QStringLiteral("PM") : locale.pmText();
+ClockSymbols clockSymbolsOf(const QLocale &locale) {
+  const QString am = locale.amText();
+  const QString pm = locale.pmText();
+  const auto usable = [](const QString &symbol) {
+    return !symbol.isEmpty() && symbol.size() <= longestClockSymbol;
+  };
+  if (!usable(am) || !usable(pm)) return {"AM", "PM"};
   return {am.toStdString(), pm.toStdString()};
+}
+
+ClockSymbols regionalClockSymbols() {
+  return clockSymbolsOf(QLocale::system());
 }

@@ -22,8 +22,10 @@ using namespace quillmere;
 
 namespace {
 
+// With the English symbols and with the longest the regional rule keeps ("a. m.").
 QStringList timesOfDay() {
-  return {QStringLiteral("12:00 AM"), QStringLiteral("12:00 PM"), QStringLiteral("08:48 PM")};
+  return {QStringLiteral("12:00 AM"), QStringLiteral("12:00 PM"), QStringLiteral("08:48 PM"),
+          QStringLiteral("12:00 a. m."), QStringLiteral("08:48 p. m.")};
 }
 
 // Every zone's long names as the zone-name box gets them: at most 32 characters.
@@ -217,8 +219,7 @@ TEST_F(MainWindowLayout, EveryControlLiesInsideTheClientAreaAndItsContainer) {
                              : client;
     EXPECT_TRUE(inside.contains(rectIn(widget, clientWidget)))
         << name << " at " << rectIn(widget, clientWidget).x() << ","
-        << rectIn(widget, clientWidget).y() << " size " << widget.width() << "x"
-        << widget.height();
+        << rectIn(widget, clientWidget).y() << " size " << widget.width() << "x" << widget.height();
     const QWidget *parent = widget.parentWidget();
     if (parent && parent != &clientWidget) {
       EXPECT_TRUE(parent->rect().contains(widget.geometry()))

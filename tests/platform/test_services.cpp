@@ -1,3 +1,4 @@
+#include "platform/regional.h"
 #include "tests/support/test_platform.h"
 
 #include <QAbstractButton>
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -181,6 +183,24 @@ TEST(MessageBoxService, TheQtBoxShowsEachLineAndReturnsThePressedButton) {
   EXPECT_EQ(buttons.size(), 3);
 }
 
+TEST(ClockSymbols, TheRegionsOwnUnlessTooLongForTheTimeBoxes) {
+  const struct {
+    const char *locale, *am, *pm;
+  } cases[] = {
+      {"en_US", "AM", "PM"},
+      {"es_ES", "a.\u00a0m.", "p.\u00a0m."}, // with a no-break space
+      {"ja_JP", "\u5348\u524d", "\u5348\u5f8c"},
+      // "da manhã" and "da tarde" would push the hour out of every box.
+      {"pt_PT", "AM", "PM"},
+      {"C", "AM", "PM"},
+  };
+  for (const auto &c : cases) {
+    const ClockSymbols symbols = clockSymbolsOf(QLocale(QString::fromLatin1(c.locale)));
+    EXPECT_EQ(symbols.am, c.am) << c.locale;
+    EXPECT_EQ(symbols.pm, c.pm) << c.locale;
+  }
+}
+
 TEST(Clock, GivesNowAndTodayAsSerialDates) {
   FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(18, 0)));
   // 15 June 2024 is day 45458 counted from 30 December 1899.
@@ -215,11 +235,12 @@ TEST(SaveFailureNotice, TellsOfAFailedSaveOncePerActionWithTheFileAndTheReason) 
     EXPECT_FALSE(store.SaveSetting(SharedSettings, QString::fromLatin1(key), "1"));
   ASSERT_EQ(platform.messages.shown.size(), 1);
   const MessageBoxRequest &box = platform.messages.shown[0];
-  EXPECT_EQ(box.text, QStringLiteral("Your change could not be saved in the settings file\n%1\n\n"
-                                     "The folder %2 cannot be made.\n\n"
-                                     "The program goes on with what you see, but the change "
-                                     "will not be there the next time it starts.")
-                          .arg(store.filePath(), platform.folder.filePath(QStringLiteral("config"))));
+  EXPECT_EQ(box.text,
+            QStringLiteral("Your change could not be saved in the settings file\n%1\n\n"
+                           "The folder %2 cannot be made.\n\n"
+                           "The program goes on with what you see, but the change "
+                           "will not be there the next time it starts.")
+                .arg(store.filePath(), platform.folder.filePath(QStringLiteral("config"))));
   EXPECT_EQ(box.icon, MessageIcon::Exclamation);
   EXPECT_EQ(box.buttons, MessageButtons::Ok);
   EXPECT_EQ(box.title, MainProgramTitle);
