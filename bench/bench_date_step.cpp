@@ -2,7 +2,7 @@
 // 60-day chart, that is datechanged (roll-over, weekday, chart refill, moon phase, sun, moon
 // and periods) and the distance step, on the offscreen window. The steps alternate up and
 // down so the displayed date stays in one place; the step across a year end, which runs the
-// recomputation twice through the year box, is measured on its own.
+// recomputation twice through the year box, is measured on its own; so is a full refresh.
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
 #include "platform/settings_keys.h"
@@ -65,7 +65,17 @@ void dayStepAcrossTheYearEnd(benchmark::State &bench) {
   stepDay(bench, 31, 12, 2024);
 }
 
+// A full refresh, as each return to the main window runs it: the panel loaded, checked and
+// saved back to the store on disk, then the whole view recomputed.
+void fullRefresh(benchmark::State &bench) {
+  Window window;
+  window.show(14, 6, 2024);
+  for (auto _ : bench)
+    window.form->Activateform();
+}
+
 BENCHMARK(dayStepInJune)->Unit(benchmark::kMillisecond);
 BENCHMARK(dayStepAcrossTheYearEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

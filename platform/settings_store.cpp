@@ -153,7 +153,8 @@ bool SettingsStore::SaveSetting(const QString &application, const QString &secti
   // A value the file could not take stays with this program, which goes on with what the
   // user chose; the next write that succeeds takes it into the file.
   if (outcome == Write::Failed) putValue(unsaved_, application, levels, key, text.text());
-  return outcome == Write::Saved;
+  // A value the file holds already is as good as saved.
+  return outcome == Write::Saved || outcome == Write::NothingToChange;
 }
 
 bool SettingsStore::DeleteSetting(const QString &application, const QString &section) {
@@ -223,11 +224,19 @@ SettingsStore::Write SettingsStore::write(const std::function<bool(QList<Section
 
   // Under the lock the file is what the other program last wrote; start from that.
   QList<Section> sections;
-  const bool damaged = readFile(sections) == FileState::Damaged;
+  const FileState state = readFile(sections);
+  const bool damaged = state == FileState::Damaged;
+  // Every activation of the main window saves the whole panel back; a file that already
+  // holds every value is left alone, so the window does not wait on the disk for nothing.
+  const QList<Section> stored = sections;
   for (const Section &s : std::as_const(unsaved_))
     for (const auto &[key, value] : s.values)
       putValue(sections, s.application, s.levels, key, value);
   if (!change(sections)) return Write::NothingToChange;
+  if (state == FileState::Good && sections == stored) {
+    unsaved_.clear(); // the file holds them all by now
+    return Write::NothingToChange;
+  }
   const QByteArray bytes = settingsText(sections);
   // The reader refuses a larger file, and would then have every value moved aside.
   if (bytes.size() > maxSettingsFileSize) {

@@ -600,6 +600,30 @@ TEST_F(SettingsStoreTest, AReadOnlyFolderIsReportedAndTheProgramGoesOnWithItsCha
   EXPECT_EQ(reader.GetSetting(SharedSettings, K::londeg), QStringLiteral("150"));
 }
 
+TEST_F(SettingsStoreTest, ASaveOfWhatTheFileHoldsLeavesTheFileAlone) {
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
+  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::gmt, "10.5"));
+  const auto fileId = [this] {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    return std::pair(st.st_ino, st.st_ctim.tv_nsec + st.st_ctim.tv_sec * 1'000'000'000LL);
+  };
+  const auto before = fileId();
+
+  // The main window saves its whole panel at every activation: nothing new, no new file.
+  EXPECT_TRUE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
+  EXPECT_TRUE(store.SaveSetting(SharedSettings, K::gmt, "10.5"));
+  EXPECT_EQ(fileId(), before);
+  EXPECT_TRUE(failures.isEmpty());
+
+  // A value the file lacks, or holds otherwise, is written as before.
+  EXPECT_TRUE(store.SaveSetting(SharedSettings, K::gmt, "10.50"));
+  EXPECT_NE(fileId(), before);
+  EXPECT_TRUE(store.SaveSetting(SharedSettings, K::latmin, ""));
+  EXPECT_EQ(other().GetSetting(SharedSettings, K::gmt), QStringLiteral("10.50"));
+  EXPECT_EQ(other().GetSetting(SharedSettings, K::latmin, "x"), QString());
+}
+
 TEST_F(SettingsStoreTest, ALinkToTheFileStaysALinkAndThePermissionsStay) {
   const QString elsewhere = dir.filePath(QStringLiteral("dotfiles.ini"));
   writeFile(elsewhere, "[Quillwatch\\Settings]\nlatdeg=27\n");
