@@ -14,7 +14,7 @@ build=${BUILD_DIR:-$root/build}
 
 packages=(
   cmake g++ make pkg-config
-  dpkg-dev
+  dpkg-dev file
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fontconfig
