@@ -43,9 +43,8 @@ constexpr double rightColumnWidth = 5670;
 using WindowDesign::boxHeight;
 using WindowDesign::caption;
 using WindowDesign::labelHeight;
+using WindowDesign::spinnerWidth;
 using WindowDesign::valueBox;
-
-constexpr double spinnerWidth = 255;
 
 void place(Control &control, double left, double top, double width, double height) {
   control.Move(left, top, width, height);

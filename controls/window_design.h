@@ -16,6 +16,8 @@ namespace WindowDesign {
 constexpr double boxHeight = 315;
 constexpr double labelHeight = 210;
 constexpr double buttonHeight = 420;
+// The width of a spinner beside its box.
+constexpr double spinnerWidth = 255;
 
 // The windows are drawn for a 7.5 point text; the desktop's larger default would clip them.
 void useDesignFont(Form &form);

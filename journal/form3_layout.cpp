@@ -8,6 +8,7 @@
 #include "journal/form3.h"
 
 #include "calendar/main_module.h"
+#include "controls/window_design.h"
 #include "platform/icons.h"
 
 #include <QPainter>
@@ -17,9 +18,9 @@
 namespace quillmere {
 namespace {
 
-constexpr double boxHeight = 315;
-constexpr double labelHeight = 210;
-constexpr double spinnerWidth = 255;
+using WindowDesign::boxHeight;
+using WindowDesign::labelHeight;
+using WindowDesign::spinnerWidth;
 constexpr double rowStep = 375;
 constexpr double firstRow = 2160;
 
