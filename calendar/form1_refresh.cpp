@@ -32,7 +32,10 @@ void Form1::Activateform() {
   state.moonorth =
       storedSwitch(store.GetSetting(SharedSettings, SettingKeys::moonorth, true), true);
 
-  state.place = storedPlace(store);
+  // A key the store lacks reads as the panel shows it while nothing is stored: 0 N, 0 W and
+  // the computer's offset, which settings() has just found. So the first start computes for
+  // what the panel shows, and the printed page and the journal, which use this place, agree.
+  state.place = storedPlace(store, SharedSettings, {.gmt = zoneoffsethours});
 
   graphday = storedCount(store.GetSetting(MainSettings, SettingKeys::graphday, defaultChartDays),
                          fewestChartDays, mostChartDays, defaultChartDays);

@@ -33,9 +33,7 @@ void Form1::wireTimeZone() {
 
 void Form1::ZoneOffsetMinutes() {
   Text16.setEnabled(true);
-  TimeZoneInformation information;
-  const int zoneState = mainModule().services.timeZone->GetTimeZoneInformation(information);
-  const ZoneOffset offset = zoneOffsetFrom(zoneState, information, Check3.Value() != 0);
+  const ZoneOffset offset = computersOffset(*mainModule().services.timeZone, Check3.Value() != 0);
   zonename = offset.name;
   zoneoffsethours = offset.hours();
 }

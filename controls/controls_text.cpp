@@ -125,6 +125,10 @@ ComboBox::ComboBox(Container &parent, const QString &name, int index, ComboStyle
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setDuplicatesEnabled(true);
+    // Nor does the end of the editing (Enter, the focus leaving): Qt would then select the
+    // item whose text was typed, with the text changed to the item's and a click as if the
+    // user had picked it. Typing a saved name is not choosing it.
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this] {
       if (ListIndex() >= 0 && List(ListIndex()) != Text()) dropSelectionKeepingText();
     });

@@ -74,7 +74,9 @@ enum class ComboStyle {
 // or by the program setting ListIndex or Text, and also when the user picks the item that
 // is selected already. Items count from 0; ListIndex is -1 while no item is selected.
 // Typing into a DropDown box a text other than the selected item's drops the selection
-// (ListIndex -1) without a click; so does writing such a text from code.
+// (ListIndex -1) without a click; so does writing such a text from code. Typing never
+// selects an item, not even when the text typed is an item's and the editing ends (Enter,
+// the focus leaving): only a pick from the list does.
 class ComboBox : public Control {
 public:
   ComboBox(Container &parent, const QString &name, int index = -1,

@@ -32,18 +32,19 @@ int heldCount(double count, int lowest, int highest);
 // " -3.5" -3.5).
 double leadingNumber(const QString &text);
 
-// What a missing latdeg, londeg or gmt reads as. The main program reads 0, 0 and 13; the
-// companion has defaults of its own.
+// What a missing latdeg, londeg or gmt reads as; each program passes its own. The main
+// program reads what its settings panel shows while nothing is stored: 0, 0 and the
+// computer's own offset (computersOffset, with daylight saving). The companion has a place
+// of its own.
 struct PlaceDefaults {
   double latdeg = 0;
   double londeg = 0;
-  double gmt = 13;
+  double gmt = 0;
 };
 
 // The observer's place from the keys latdeg, latmin, NorS, londeg, lonmin, WorE and gmt of
 // `area` (the shared settings, or a saved location's section): degrees plus minutes / 60,
 // negative for "S" and for "W"; a missing NorS counts as "N", a missing WorE as "W", missing
 // minutes as 0. GMTvar is -Gmt.
-solunar::ObserverPlace storedPlace(const SettingsStore &store,
-                                   const SettingsArea &area = SharedSettings,
-                                   const PlaceDefaults &defaults = {});
+solunar::ObserverPlace storedPlace(const SettingsStore &store, const SettingsArea &area,
+                                   const PlaceDefaults &defaults);

@@ -110,3 +110,9 @@ ZoneOffset zoneOffsetFrom(int state, const TimeZoneInformation &information, boo
       name.left(zero < 0 ? TimeZoneNameLength : std::min<qsizetype>(zero, TimeZoneNameLength));
   return offset;
 }
+
+ZoneOffset computersOffset(const TimeZoneSource &zone, bool daylightAdjust) {
+  TimeZoneInformation information;
+  const int state = zone.GetTimeZoneInformation(information);
+  return zoneOffsetFrom(state, information, daylightAdjust);
+}

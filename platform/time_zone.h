@@ -57,3 +57,6 @@ struct ZoneOffset {
 // -(Bias + DaylightBias) and the daylight name; any other state: 0 and no name. The name ends
 // at its first zero character or after 32 characters.
 ZoneOffset zoneOffsetFrom(int state, const TimeZoneInformation &information, bool daylightAdjust);
+
+// The offset the zone reports now, turned as above.
+ZoneOffset computersOffset(const TimeZoneSource &zone, bool daylightAdjust);

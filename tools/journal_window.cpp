@@ -5,6 +5,7 @@
 #include "calendar/main_module.h"
 #include "calendar/windows.h"
 #include "journal/form3.h"
+#include "platform/time_zone.h"
 
 #include <QApplication>
 
@@ -23,7 +24,9 @@ int main(int argc, char **argv) {
   MainModule &module = mainModule();
   module.journalFolder = QString::fromLocal8Bit(argv[1]);
   // As the main window's full refresh leaves them: the stored place, the captions on.
-  module.state.place = storedPlace(module.settings());
+  module.state.place =
+      storedPlace(module.settings(), SharedSettings,
+                  {.gmt = computersOffset(*module.services.timeZone, true).hours()});
   module.state.phaselabelon = true;
 
   Form3 &journal = windows().journal.get();

@@ -1,13 +1,17 @@
 // Saved locations: "Save" lists a new name once and stores the seven boxes as typed;
 // choosing a name fills the boxes from its section (with the defaults where it has none);
 // "Delete" removes the section and closes the gap in the stored list, and stops short for
-// a name that was typed or never saved; a name of backslashes never touches the list.
+// a name that was typed or never saved; a name of backslashes never touches the list. A
+// saved name typed into the box is a typed name however the focus leaves the box.
 #include "form1_fixture.h"
 
 #include "platform/settings_keys.h"
 #include "tests/support/controls_input.h"
 
 #include <QFile>
+
+#include <functional>
+#include <vector>
 
 using namespace quillmere;
 
@@ -251,6 +255,97 @@ TEST_F(Locations, DeletingANameKeepsTheValuesOfNamesWhoseSectionsLieBelowIt) {
   EXPECT_EQ(storedList(), (QStringList{"1", "Lake\\North", "(none)", "(none)", "(none)"}));
   EXPECT_EQ(storedValues(LocationEntry("Lake"))[0], "(none)");
   EXPECT_EQ(storedValues(LocationEntry("Lake\\North")), north);
+}
+
+// A saved name typed (not chosen) into the location box while the window is active, as a
+// user types it, the focus then leaving the box by Tab, by Enter or for the button the
+// mouse presses: the box keeps what was typed and the panel's boxes what they show.
+class TypedNames : public Locations {
+protected:
+  void SetUp() override {
+    store().SaveSetting(LocationList, Keys::nlist, 1);
+    store().SaveSetting(LocationList, Keys::place(1), "Spot 12");
+    storeLocation("Spot 12", spot12);
+    form().Load();
+    ASSERT_TRUE(showAndActivate(form()));
+    chooseMenuItem(form().mnualarm);
+    // The empty location box's message at the activation.
+    platform.messages.shown.clear();
+  }
+
+  void retype(Control &box, const QString &text) {
+    box.SetFocus();
+    ASSERT_EQ(form().ActiveControl(), &box);
+    pressKey(box, Qt::Key_A, Qt::ControlModifier);
+    typeText(box, text);
+  }
+
+  // The focus leaves the location box, and the button is clicked.
+  struct Leaving {
+    const char *how;
+    std::function<void(Form1 &, Control &button)> leave;
+  };
+  static std::vector<Leaving> waysOut() {
+    return {{"to the button", [](Form1 &, Control &button) { button.SetFocus(); }},
+            {"by Tab", [](Form1 &f, Control &) { pressKey(f, Qt::Key_Tab); }},
+            {"by Enter", [](Form1 &f, Control &) { pressKey(f.Combo3, Qt::Key_Return); }}};
+  }
+  void typeNameAndClick(const QString &name, const Leaving &way, Control &button) {
+    retype(form().Combo3, name);
+    way.leave(form(), button);
+    clickControl(button);
+  }
+  void expectListAsStored() {
+    EXPECT_EQ(items(), (QStringList{"New Location", "Spot 12"}));
+    EXPECT_EQ(storedList(), (QStringList{"1", "Spot 12", "(none)", "(none)", "(none)"}));
+  }
+
+  const Values spot12 = {"45", "120", "30", "15", "N", "W", "10"};
+};
+
+TEST_F(TypedNames, SaveStoresTheBoxesAsTheyStandUnderTheTypedName) {
+  Form1 &f = form();
+  for (const Leaving &way : waysOut()) {
+    SCOPED_TRACE(way.how);
+    storeLocation("Spot 12", spot12);
+    retype(f.Text30, QStringLiteral("33"));
+    typeNameAndClick(QStringLiteral("Spot 12"), way, f.Command8);
+    EXPECT_FALSE(f.Combo3.hasFocus());
+    // The boxes as the activation and the typing left them, not Spot 12's stored values.
+    const Values shown = {"33", "0", "0", "0", "N", "W", "10"};
+    EXPECT_EQ(shownValues(), shown);
+    EXPECT_EQ(f.Combo3.Text(), "Spot 12");
+    EXPECT_EQ(f.Combo3.ListIndex(), -1);
+    EXPECT_EQ(storedValues(LocationEntry("Spot 12")), shown);
+    expectListAsStored();
+  }
+
+  // The list's first item typed as a name is saved under that name; the list's own section
+  // keeps only the list.
+  for (const Leaving &way : waysOut()) {
+    SCOPED_TRACE(way.how);
+    retype(f.Text30, QStringLiteral("21"));
+    typeNameAndClick(QStringLiteral("New Location"), way, f.Command8);
+    EXPECT_EQ(f.Combo3.Text(), "New Location");
+    EXPECT_EQ(storedValues(LocationEntry("New Location"))[0], "21");
+    EXPECT_EQ(storedValues(LocationList)[0], "(none)");
+    expectListAsStored();
+  }
+  EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
+TEST_F(TypedNames, DeleteOfATypedSavedNameKeepsItListed) {
+  Form1 &f = form();
+  for (const Leaving &way : waysOut()) {
+    SCOPED_TRACE(way.how);
+    storeLocation("Spot 12", spot12);
+    typeNameAndClick(QStringLiteral("Spot 12"), way, f.Command9);
+    EXPECT_EQ(f.Combo3.Text(), "Spot 12");
+    EXPECT_EQ(f.Text30.Text(), "0");
+    EXPECT_EQ(storedValues(LocationEntry("Spot 12"))[0], "(none)");
+    expectListAsStored();
+  }
+  EXPECT_TRUE(platform.messages.shown.isEmpty());
 }
 
 TEST_F(Locations, AStoredCountBeyondAnyListIsHeldWhenTheWindowLoads) {

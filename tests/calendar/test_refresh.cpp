@@ -4,10 +4,13 @@
 #include "form1_fixture.h"
 
 #include "calendar/form2.h"
+#include "printing/form4.h"
 #include "platform/settings_keys.h"
 #include "solunar/days_ahead.h"
 #include "solunar/recording_display.h"
+#include "tests/support/computers_zone.h"
 #include "tests/support/controls_input.h"
+#include "tests/support/recording_printer.h"
 
 #include <QLocale>
 
@@ -52,7 +55,7 @@ TEST_F(RefreshTest, RunsAtEachReturnFromAnotherWindowOfTheProgramOnly) {
   EXPECT_EQ(refreshes(), 2);
 }
 
-TEST_F(RefreshTest, EmptyStoreShowsTheNameMessageSavesNothingAndComputesForTheDefaults) {
+TEST_F(RefreshTest, EmptyStoreShowsTheNameMessageSavesNothingAndComputesForWhatThePanelShows) {
   form().Activateform();
   ASSERT_EQ(platform.messages.shown.size(), 1);
   const MessageBoxRequest &box = platform.messages.shown.first();
@@ -63,11 +66,13 @@ TEST_F(RefreshTest, EmptyStoreShowsTheNameMessageSavesNothingAndComputesForTheDe
   for (const char *key : {Keys::latdeg, Keys::londeg, Keys::gmt, Keys::currentloc})
     EXPECT_EQ(store().GetSetting(SharedSettings, key, "missing"), "missing") << key;
 
+  // The panel's 0 N, 0 W and the computer's offset, ten hours ahead here.
+  ASSERT_EQ(form().Text17.Text(), "10");
   const solunar::ObserverPlace &place = state().place;
   EXPECT_EQ(place.latitude, 0.0);
   EXPECT_EQ(place.longitude, 0.0);
-  EXPECT_EQ(place.Gmt, 13.0);
-  EXPECT_EQ(place.GMTvar, -13.0);
+  EXPECT_EQ(place.Gmt, 10.0);
+  EXPECT_EQ(place.GMTvar, -10.0);
   EXPECT_TRUE(state().moonorth);
   EXPECT_TRUE(state().phaselabelon);
   EXPECT_FALSE(form().startflag);
@@ -156,7 +161,8 @@ TEST_F(RefreshTest, ChartDaysComeFromTheStoreAndRunAcrossTheYearEnd) {
 }
 
 TEST_F(RefreshTest, LeavesTheDisplayedDatesCaptionPictureAndDistance) {
-  // A full moon, with the new moon two weeks later among the chart days.
+  // A full moon, with the new moon two weeks later among the chart days, at an offset of 13.
+  storeShared(Keys::gmt, "13");
   showDate(22, 6, 2024);
   form().Activateform();
   EXPECT_EQ(state().datetext, "22 June 2024");
@@ -166,7 +172,7 @@ TEST_F(RefreshTest, LeavesTheDisplayedDatesCaptionPictureAndDistance) {
   EXPECT_NE(distanceOf(22, 6, 2024), distanceOf(23, 6, 2024));
 
   // The moon picture, the prediction and the age are those of the displayed date, not of the
-  // last chart day. At offset 13 (the default) the full moon falls at 2:08 PM on 22 June and
+  // last chart day. At offset 13 the full moon falls at 2:08 PM on 22 June and
   // the new moon before it on 7 June (tools/sky_figures.py, by another method than the
   // program's): picture 106, age 15, "Excellent". The program's time may differ by a minute.
   const QTime fullMoonAt = QTime::fromString(form().Label18.Caption(), QStringLiteral("hh:mm AP"));
@@ -178,6 +184,81 @@ TEST_F(RefreshTest, LeavesTheDisplayedDatesCaptionPictureAndDistance) {
   EXPECT_EQ(form().Image5.ToolTipText(), "Displayed date fishing prediction : Excellent");
   EXPECT_FALSE(form().Text2(2).Text().isEmpty());
   EXPECT_FALSE(form().Text4(1).Text().isEmpty());
+}
+
+// The first start on a computer in London in summer, with nothing stored: the computer's zone
+// is an hour ahead of Greenwich, and the window, the printed page and the place the journal
+// computes with all follow what the settings panel shows.
+class FirstStart : public Form1Fixture {
+protected:
+  FirstStart() {
+    module().services.timeZone = &computersZone;
+    module().printDestination = &printers;
+  }
+  ~FirstStart() override { closeWindow(); }
+
+  // The sun's texts for a day at a place, worked out on a state of their own.
+  static std::pair<std::string, std::string> sunOf(const solunar::ObserverPlace &place,
+                                                   int day, int month, int year) {
+    solunar::testing::RecordingDisplay display;
+    solunar::SolunarState alone;
+    alone.setDisplay(&display);
+    alone.place = place;
+    alone.workdate = solunar::dateFromCivil(year, month, day);
+    alone.Sunriseset();
+    return {display.text(solunar::DisplayRole::SunriseBox),
+            display.text(solunar::DisplayRole::SunsetBox)};
+  }
+
+  ComputersZone london{"Europe/London"};
+  SystemTimeZone computersZone{platform.clock};
+  RecordingPrintDestination printers;
+};
+
+TEST_F(FirstStart, TheWindowAndThePrintedPageComputeForThePlaceAndOffsetThePanelShows) {
+  Form1 &f = form();
+  f.Load();
+  ASSERT_TRUE(showAndActivate(f));
+  // Nothing is saved until the location has a name.
+  ASSERT_EQ(platform.messages.shown.size(), 1);
+  EXPECT_EQ(store().GetSetting(SharedSettings, Keys::gmt, "(none)"), "(none)");
+  EXPECT_EQ(f.Check3.Value(), 1);
+  ASSERT_EQ(f.Text17.Text(), "1");
+  EXPECT_TRUE(f.Label17.Visible());
+  const QString zone = f.Text16.Text();
+  EXPECT_NE(zone, "Custom");
+
+  const solunar::ObserverPlace panels{0, 0, 1, -1};
+  EXPECT_EQ(state().place.latitude, panels.latitude);
+  EXPECT_EQ(state().place.longitude, panels.longitude);
+  EXPECT_EQ(state().place.Gmt, panels.Gmt);
+  EXPECT_EQ(state().place.GMTvar, panels.GMTvar);
+  // At 0 degrees the sun rises about six o'clock Greenwich time: seven in the morning here.
+  const auto [sunrise, sunset] = sunOf(panels, 15, 6, 2024);
+  EXPECT_TRUE(QString::fromStdString(sunrise).startsWith("06:")) << sunrise;
+  EXPECT_TRUE(QString::fromStdString(sunrise).endsWith(" AM")) << sunrise;
+  EXPECT_TRUE(QString::fromStdString(sunset).endsWith(" PM")) << sunset;
+  EXPECT_EQ(f.Text2(2).Text().toStdString(), sunrise);
+  EXPECT_EQ(f.Text32(2).Text().toStdString(), sunset);
+
+  // The month's page with the sun's times, as the user asks for it.
+  chooseMenuItem(f.mnuprintcal);
+  Form4 *dialog = windows().printDialog.ifOpen();
+  ASSERT_NE(dialog, nullptr);
+  clickControl(dialog->Check1);
+  clickControl(dialog->Command1);
+  ASSERT_EQ(printers.printers.size(), 1u);
+  const RecordingPrinter &page = printers.last();
+  EXPECT_NE(page.findText("Location: Lat: 0. 0' N   Lon: 0. 0' W  Gmt: 1 hrs  " + zone), nullptr);
+  const QList<PrintOp> texts = page.texts();
+  const QString fifteenth = QStringLiteral(" 15");
+  qsizetype at = 0;
+  while (at < texts.size() && !(texts[at].fontSize == 20 && texts[at].text == fifteenth))
+    ++at;
+  while (at < texts.size() && !texts[at].text.startsWith("S  Rise: "))
+    ++at;
+  ASSERT_LT(at, texts.size());
+  EXPECT_EQ(texts[at].text.toStdString(), "S  Rise: " + sunrise + "  Set: " + sunset);
 }
 
 // The roll keeps the year in 1901 to 2200, as a date step does, and what the date alone

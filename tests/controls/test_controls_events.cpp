@@ -283,6 +283,36 @@ TEST(DropDownLists, EditableBoxDropsTheSelectionWhenItsTextNoLongerMatches) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Qt's own editable list picks the item whose text was typed once the editing ends; here
+// only a pick from the list selects, so what was typed stays as typed and runs nothing.
+TEST(DropDownLists, EditableBoxTypedToAnItemsTextSelectsNothingWhenTheEditingEnds) {
+  DemoForm form;
+  ASSERT_TRUE(showAndActivate(form));
+  int clicks = 0;
+  form.Combo3.onClick = [&] { ++clicks; };
+  const struct {
+    const char *how;
+    const char *typed;
+    std::function<void()> end;
+  } cases[] = {
+      {"Enter", "Lake", [&] { pressKey(form.Combo3, Qt::Key_Return); }},
+      {"Tab", "River", [&] { pressKey(form, Qt::Key_Tab); }},
+      {"the focus moved by the program", "New Location", [&] { form.Text1.SetFocus(); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.how);
+    form.Combo3.setText(QString());
+    form.Combo3.SetFocus();
+    ASSERT_EQ(form.ActiveControl(), &form.Combo3);
+    typeText(form.Combo3, QString::fromLatin1(c.typed));
+    c.end();
+    EXPECT_EQ(str(form.Combo3.Text()), c.typed);
+    EXPECT_EQ(form.Combo3.ListIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+  }
+  EXPECT_EQ(form.Combo3.ListCount(), 3);
+}
+
 TEST(DropDownLists, RemovingAndClearingKeepTheSelectionConsistent) {
   struct Case {
     const char *what;

@@ -73,12 +73,20 @@ protected:
   SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
 };
 
-TEST_F(StoredPlaceTest, AnEmptyStoreGivesGreenwichAtThirteenHoursAhead) {
-  const solunar::ObserverPlace place = storedPlace(settings);
-  EXPECT_DOUBLE_EQ(place.latitude, 0);
-  EXPECT_DOUBLE_EQ(place.longitude, 0);
-  EXPECT_DOUBLE_EQ(place.Gmt, 13);
-  EXPECT_DOUBLE_EQ(place.GMTvar, -13);
+TEST_F(StoredPlaceTest, AnEmptyStoreGivesTheReadersOwnDefaults) {
+  // The main program's with a computer ten hours ahead, and the companion's.
+  const struct {
+    PlaceDefaults defaults;
+    double latitude, longitude;
+  } cases[] = {{{0, 0, 10}, 0, 0}, {{-39, 150, 13}, -39, -150}};
+  for (const auto &c : cases) {
+    const solunar::ObserverPlace place = storedPlace(settings, SharedSettings, c.defaults);
+    EXPECT_DOUBLE_EQ(place.latitude, c.latitude);
+    // A missing WorE counts as "W".
+    EXPECT_DOUBLE_EQ(place.longitude, c.longitude);
+    EXPECT_DOUBLE_EQ(place.Gmt, c.defaults.gmt);
+    EXPECT_DOUBLE_EQ(place.GMTvar, -c.defaults.gmt);
+  }
 }
 
 TEST_F(StoredPlaceTest, DegreesAndMinutesTakeTheirSignFromTheHemisphereLetters) {
@@ -101,7 +109,7 @@ TEST_F(StoredPlaceTest, DegreesAndMinutesTakeTheirSignFromTheHemisphereLetters) 
   for (const Case &c : cases) {
     store(SettingKeys::NorS, c.NorS);
     store(SettingKeys::WorE, c.WorE);
-    const solunar::ObserverPlace place = storedPlace(settings);
+    const solunar::ObserverPlace place = storedPlace(settings, SharedSettings, {});
     EXPECT_DOUBLE_EQ(place.latitude, c.latitude) << c.NorS << c.WorE;
     EXPECT_DOUBLE_EQ(place.longitude, c.longitude) << c.NorS << c.WorE;
     EXPECT_DOUBLE_EQ(place.Gmt, -3.5);
@@ -115,7 +123,7 @@ TEST_F(StoredPlaceTest, ASavedLocationIsReadFromItsOwnSection) {
   store(SettingKeys::NorS, "S", lake);
   store(SettingKeys::latdeg, "50");
   store(SettingKeys::gmt, "5.75", lake);
-  const solunar::ObserverPlace place = storedPlace(settings, lake);
+  const solunar::ObserverPlace place = storedPlace(settings, lake, {});
   EXPECT_DOUBLE_EQ(place.latitude, -10);
   EXPECT_DOUBLE_EQ(place.Gmt, 5.75);
 }

@@ -1,12 +1,10 @@
 #include "platform/clock.h"
 #include "platform/time_zone.h"
+#include "tests/support/computers_zone.h"
 #include "tests/support/fixed_clock_zone.h"
 
 #include <QLocale>
 #include <QTimeZone>
-#include <QtGlobal>
-
-#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -96,30 +94,6 @@ TEST(SystemTimeZone, DaylightAndStandardNamesDifferWhereTheZoneHasBoth) {
             TimeZoneDaylight);
   EXPECT_NE(info.StandardName, info.DaylightName);
 }
-
-// Makes `zoneId` the computer's zone while it lives (the tests otherwise run under TZ=UTC,
-// where a reader that always answered UTC would pass), then puts the old setting back.
-class ComputersZone {
-public:
-  explicit ComputersZone(const char *zoneId)
-      : hadZone_(qEnvironmentVariableIsSet("TZ")), oldZone_(qgetenv("TZ")) {
-    qputenv("TZ", zoneId);
-    tzset();
-  }
-  ~ComputersZone() {
-    if (hadZone_)
-      qputenv("TZ", oldZone_);
-    else
-      qunsetenv("TZ");
-    tzset();
-  }
-  ComputersZone(const ComputersZone &) = delete;
-  ComputersZone &operator=(const ComputersZone &) = delete;
-
-private:
-  bool hadZone_;
-  QByteArray oldZone_;
-};
 
 TEST(SystemTimeZone, FollowsTheComputersZoneWithoutAnId) {
   struct Case {
