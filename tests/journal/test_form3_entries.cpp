@@ -180,17 +180,34 @@ TEST_F(JournalWindow, FileEndingEarlyShowsWhatItHoldsAndNextGoesOn) {
   EXPECT_EQ(f.Text200.Text(), QStringLiteral("second"));
 }
 
-TEST_F(JournalWindow, HandEditedDateThatNamesNoDayShowsNoMoon) {
+TEST_F(JournalWindow, HandEditedDateOutsideTheComputedDaysShowsNoMoon) {
+  struct Stored {
+    const char *day, *month, *year;
+    bool moon;
+  };
+  const Stored cases[] = {
+      {"30", "2", "1999", false}, {"5", "13", "1999", false}, {"25", "3", "99", false},
+      {"25", "3", "099", false},  {"25", "3", "0", false},    {"31", "12", "1900", false},
+      {"1", "1", "2201", false},  {"1", "1", "1901", true},   {"31", "12", "2200", true},
+  };
   store(1, trip("25", "3", "1999"));
-  store(2, trip("30", "2", "1999"));
-  store(3, trip("5", "13", "1999"));
   Form3 &f = form();
   f.Load();
-  ASSERT_TRUE(moonShown(f));
-  for (int entry = 2; entry <= 3; ++entry) {
+  for (const Stored &c : cases) {
+    store(2, trip(QString::fromLatin1(c.day), QString::fromLatin1(c.month),
+                  QString::fromLatin1(c.year)));
+    // From an entry that shows its moon onto the hand-edited one.
+    f.Command4.onClick();
+    ASSERT_TRUE(moonShown(f));
     f.Command5.onClick();
-    EXPECT_EQ(f.Text8.Text(), QString::number(entry));
-    EXPECT_FALSE(moonShown(f)) << entry;
+    ASSERT_EQ(f.Text8.Text(), QStringLiteral("2"));
+    const std::string date = std::string(c.day) + "/" + c.month + "/" + c.year;
+    EXPECT_EQ(moonShown(f), c.moon) << date;
+    if (!c.moon) {
+      EXPECT_EQ(f.Label17.Caption(), QString()) << date;
+    }
+    // The entry stays on screen as it was stored.
+    EXPECT_EQ(f.Text14.Text(), QString::fromLatin1(c.year)) << date;
   }
   EXPECT_TRUE(messages().isEmpty());
 }
