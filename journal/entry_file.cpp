@@ -74,6 +74,7 @@ EntryLookup JournalFolder::read(int number) const {
   const ParsedEntry parsed = parseEntry(std::string_view(bytes.constData(), bytes.size()));
   EntryLookup lookup;
   lookup.found = parsed.read == EntryRead::Complete ? EntryLookup::Complete : EntryLookup::Partial;
+  lookup.fieldsRead = parsed.fieldsRead;
   for (std::size_t i = 0; i < parsed.values.size(); ++i)
     lookup.entry.values[i] = QString::fromStdU16String(parsed.values[i]);
   return lookup;

@@ -37,6 +37,9 @@ struct EntryLookup {
   };
   Found found = Missing;
   JournalEntry entry;
+  std::size_t fieldsRead = 0; // the data values the file holds, in file order
+  // False for a field that a partial file ends before.
+  bool holds(EntryField field) const { return static_cast<std::size_t>(field) < fieldsRead; }
 };
 
 // The outcome of a save.

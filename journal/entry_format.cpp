@@ -89,16 +89,19 @@ private:
 };
 
 // Fills the data fields from a run of values that starts with the first label.
-EntryValues dataValues(const std::vector<std::string_view> &record) {
-  EntryValues values;
+ParsedEntry dataValues(EntryRead read, const std::vector<std::string_view> &record) {
+  ParsedEntry parsed{read, {}, 0};
   std::size_t at = 0;
   std::size_t field = 0;
   for (const EntryLine &line : entryLines) {
     ++at; // the label
     for (int i = 0; i < line.values; ++i, ++at, ++field)
-      if (at < record.size()) values[field] = decodeSingleByte(record[at]);
+      if (at < record.size()) {
+        parsed.values[field] = decodeSingleByte(record[at]);
+        parsed.fieldsRead = field + 1;
+      }
   }
-  return values;
+  return parsed;
 }
 
 // Calls f(character) for each character of a UTF-16 text; a lone surrogate stands for itself.
@@ -148,8 +151,8 @@ ParsedEntry parseEntry(std::string_view bytes) {
       record.clear();
     }
   }
-  if (!lastComplete.empty()) return {EntryRead::Complete, dataValues(lastComplete)};
-  return {EntryRead::Partial, dataValues(record)};
+  if (!lastComplete.empty()) return dataValues(EntryRead::Complete, lastComplete);
+  return dataValues(EntryRead::Partial, record);
 }
 
 std::optional<EntryProblem> findEntryProblem(const EntryValues &values) {

@@ -56,6 +56,9 @@ enum class EntryRead {
 struct ParsedEntry {
   EntryRead read = EntryRead::Complete;
   EntryValues values;
+  // How many data values, in file order, the file holds: all of them for a complete record,
+  // those before the end for a partial one (0 for an empty file).
+  std::size_t fieldsRead = 0;
 };
 
 // Given: the bytes of an entry file, whatever they are. Returned: the data values of the last

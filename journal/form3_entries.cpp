@@ -144,8 +144,12 @@ void Form3::readdata() {
     return;
   }
   // A file that ends early is still this entry: it shows what it holds, and next goes on
-  // past it to the entries after it.
-  showEntry(lookup.entry);
+  // past it to the entries after it. The month and year it ends before keep today's, as
+  // for a blank entry, so an empty file shows the month and year a new entry does.
+  JournalEntry shown = lookup.entry;
+  if (!lookup.holds(EntryField::Month)) shown[EntryField::Month] = Text13.Text();
+  if (!lookup.holds(EntryField::Year)) shown[EntryField::Year] = Text14.Text();
+  showEntry(shown);
   if (!Text1.Text().isEmpty()) showStoredDate();
 }
 

@@ -86,14 +86,19 @@ TEST(EntryFormat, FileEndingEarlyOrHoldingMoreThanOneRecord) {
   EXPECT_EQ(valueOf(cut.values, EntryField::Month), u"3");
   EXPECT_EQ(valueOf(cut.values, EntryField::Notes), u"Off the point");
   EXPECT_EQ(valueOf(cut.values, EntryField::Wind), u"");
+  EXPECT_EQ(cut.fieldsRead, 4u); // the date and the notes begun
 
-  EXPECT_EQ(parseEntry("").read, EntryRead::Partial);
+  for (const std::string_view empty : {"", "\r\n\r\n", "  \n"}) {
+    EXPECT_EQ(parseEntry(empty).read, EntryRead::Partial);
+    EXPECT_EQ(parseEntry(empty).fieldsRead, 0u);
+  }
 
   EntryValues second = sampleValues();
   valueOf(second, EntryField::Day) = u"26";
   const ParsedEntry two = parseEntry(one + formatEntry(second) + "\"Date:\",\"1\"");
   EXPECT_EQ(two.read, EntryRead::Complete);
   EXPECT_EQ(two.values, second); // the last complete record; the torn one after it is dropped
+  EXPECT_EQ(two.fieldsRead, std::size_t(entryFieldCount));
 }
 
 TEST(EntryFormat, FindsCharactersAFileCannotHold) {

@@ -180,6 +180,45 @@ TEST_F(JournalWindow, FileEndingEarlyShowsWhatItHoldsAndNextGoesOn) {
   EXPECT_EQ(f.Text200.Text(), QStringLiteral("second"));
 }
 
+TEST_F(JournalWindow, FileEndingBeforeItsMonthAndYearShowsTodaysAsABlankEntryDoes) {
+  struct Cut {
+    const char *bytes;
+    const char *day; // as shown
+  };
+  const Cut cuts[] = {{"", ""}, {"\r\n\r\n", ""}, {"\n", ""}, {"\"Date:\",\"25\"\r\n", "25"}};
+  QDir().mkpath(journalPath());
+  int number = 0;
+  for (const Cut &cut : cuts) {
+    QFile file(folder().entryPath(++number));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cut.bytes);
+  }
+  Form3 &f = form();
+  f.Load();
+  ASSERT_TRUE(showAndActivate(f));
+  for (number = 1; number <= int(std::size(cuts)); ++number) {
+    if (number > 1) clickControl(f.Command5);
+    ASSERT_EQ(f.Text8.Text(), QString::number(number));
+    EXPECT_FALSE(f.flag) << number; // the file is there: next goes on past it
+    EXPECT_EQ(f.Text1.Text(), QString::fromLatin1(cuts[number - 1].day)) << number;
+    EXPECT_EQ(f.Text13.Text(), QStringLiteral("6")) << number;
+    EXPECT_EQ(f.Text14.Text(), QStringLiteral("2024")) << number;
+  }
+  // A day typed into the empty entry saves with today's month and year.
+  clickControl(f.Command4);
+  clickControl(f.Command4);
+  ASSERT_EQ(f.Text8.Text(), QStringLiteral("2"));
+  f.Text1.SetFocus();
+  typeText(f.Text1, QStringLiteral("3"));
+  clickControl(f.Command1);
+  EXPECT_TRUE(messages().isEmpty()) << messages().value(0).title.toStdString();
+  const EntryLookup saved = folder().read(2);
+  ASSERT_EQ(saved.found, EntryLookup::Complete);
+  EXPECT_EQ(saved.entry[EntryField::Day], QStringLiteral("3"));
+  EXPECT_EQ(saved.entry[EntryField::Month], QStringLiteral("6"));
+  EXPECT_EQ(saved.entry[EntryField::Year], QStringLiteral("2024"));
+}
+
 TEST_F(JournalWindow, HandEditedDateOutsideTheComputedDaysShowsNoMoon) {
   struct Stored {
     const char *day, *month, *year;
