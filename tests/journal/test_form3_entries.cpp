@@ -162,6 +162,70 @@ TEST_F(JournalWindow, EveryFieldSurvivesASaveAndTheNextOpening) {
   EXPECT_FALSE(g.flag);
 }
 
+TEST_F(JournalWindow, TypedCharactersAreStoredAsTyped) {
+  Form3 &f = form();
+  f.Load();
+  ASSERT_TRUE(showAndActivate(f));
+  f.Text1.SetFocus();
+  typeText(f.Text1, QStringLiteral("25"));
+  // No-break spaces, a Shift+Enter line break and an Enter one.
+  f.Text200.SetFocus();
+  typeText(f.Text200, QStringLiteral("Off the point\u00a0rocks"));
+  pressKey(f.Text200, Qt::Key_Return, Qt::ShiftModifier);
+  typeText(f.Text200, QStringLiteral("2\u00a0kg snapper"));
+  pressKey(f.Text200, Qt::Key_Return);
+  typeText(f.Text200, QStringLiteral("end"));
+  f.Text9.SetFocus();
+  typeText(f.Text9, QStringLiteral("S\u00a033"));
+  f.Combo2.SetFocus();
+  typeText(f.Combo2, QStringLiteral("Slack\u00a0Low"));
+  ASSERT_TRUE(messages().isEmpty()) << messages().value(0).text.toStdString();
+  const QString notes = QStringLiteral("Off the point\u00a0rocks\r\n2\u00a0kg snapper\r\nend");
+  EXPECT_EQ(f.Text200.Text(), notes);
+  clickControl(f.Command1);
+  ASSERT_TRUE(messages().isEmpty()) << messages().value(0).text.toStdString();
+  const QByteArray bytes = fileBytes(1);
+  EXPECT_TRUE(bytes.contains("\"Notes:\",\"Off the point\xa0rocks\r\n2\xa0kg snapper\r\nend\"\r\n"))
+      << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("\"Tide:\",\"Slack\xa0Low\"\r\n"));
+  EXPECT_TRUE(bytes.contains("\"G.P.S mark or location:\",\"S\xa0"
+                             "33\"\r\n"));
+  Form3 &g = reopen();
+  EXPECT_EQ(g.Text200.Text(), notes);
+  EXPECT_EQ(g.Text9.Text(), QStringLiteral("S\u00a033"));
+  EXPECT_EQ(g.Combo2.Text(), QStringLiteral("Slack\u00a0Low"));
+}
+
+TEST_F(JournalWindow, FileHoldingEveryCharacterIsSavedBackByteForByte) {
+  // Every byte the values can hold in every field: all but the double quote, and in the
+  // notes the line break of the file. The day stays empty, so saving checks no date and the
+  // month and year boxes keep their text as read.
+  QByteArray every;
+  for (int b = 0; b < 256; ++b)
+    if (b != '"' && b != '\r' && b != '\n') every.append(char(b));
+  const QByteArray notes = every + "\r\n" + every;
+  QByteArray file =
+      "\"Date:\",\"\",\"" + every + "\",\"" + every + "\"\r\n\"Notes:\",\"" + notes + "\"\r\n";
+  for (const char *label :
+       {"Temperature:", "Trip Time:", "Tide Type:", "Wind Strength:", "Quantity of Fish:", "Wind:",
+        "Tide:", "Catch:", "G.P.S mark or location:", "G.P.S mark or location:", "Best Time:"})
+    file += "\"" + QByteArray(label) + "\",\"" + every + "\"\r\n";
+  QDir().mkpath(journalPath());
+  QFile placed(folder().entryPath(1));
+  ASSERT_TRUE(placed.open(QIODevice::WriteOnly));
+  placed.write(file);
+  placed.close();
+
+  Form3 &f = form();
+  f.Load();
+  ASSERT_TRUE(showAndActivate(f));
+  EXPECT_EQ(f.Text200.Text(), QString::fromStdU16String(decodeSingleByte(
+                                  std::string_view(notes.constData(), notes.size()))));
+  clickControl(f.Command1);
+  ASSERT_TRUE(messages().isEmpty()) << messages().value(0).text.toStdString();
+  EXPECT_EQ(fileBytes(1), file);
+}
+
 TEST_F(JournalWindow, FileEndingEarlyShowsWhatItHoldsAndNextGoesOn) {
   QDir().mkpath(journalPath());
   QFile cut(folder().entryPath(1));
