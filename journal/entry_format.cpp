@@ -26,6 +26,16 @@ constexpr std::array<EntryLine, 13> entryLines{{
     {"Best Time:", 1},
 }};
 
+// The largest file formatEntry writes: every line's label and values quoted, the values
+// separated by commas, the line ended by CR LF, and every value as long as it may be.
+constexpr std::size_t largestEntryFile() {
+  std::size_t bytes = 0;
+  for (const EntryLine &line : entryLines)
+    bytes += line.label.size() + 2 + line.values * (1 + maxEntryValueLength + 2) + 2;
+  return bytes;
+}
+static_assert(largestEntryFile() <= maxEntryFileBytes, "a saved entry must read back");
+
 // Windows-1252 from 0x80 to 0x9F; 0 marks the five bytes it leaves unassigned.
 constexpr std::array<char16_t, 32> highControls{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -157,10 +167,13 @@ ParsedEntry parseEntry(std::string_view bytes) {
 
 std::optional<EntryProblem> findEntryProblem(const EntryValues &values) {
   for (std::size_t field = 0; field < values.size(); ++field) {
+    const auto which = static_cast<EntryField>(field);
+    if (values[field].size() > maxEntryValueLength)
+      return EntryProblem{which, EntryProblem::TooLong, 0, values[field].size()};
     std::optional<EntryProblem> problem;
     eachCharacter(values[field], [&](char32_t c) {
       if (c != U'"' && encodeSingleByte(c)) return true;
-      problem = EntryProblem{static_cast<EntryField>(field), c};
+      problem = EntryProblem{which, EntryProblem::Character, c};
       return false;
     });
     if (problem) return problem;
