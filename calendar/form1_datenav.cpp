@@ -22,8 +22,8 @@ using solunar::Date;
 
 namespace {
 
-constexpr int firstYear = 1901;
-constexpr int lastYear = 2200;
+using solunar::firstComputedYear;
+using solunar::lastComputedYear;
 
 solunar::SolunarState &solunarState() {
   return mainModule().state;
@@ -60,7 +60,8 @@ void Form1::showDistance() {
 int Form1::shownYear() const {
   // Held first, so that no text in the box can overflow a whole number; a year outside the
   // range is clamped in the box by the roll that follows.
-  const double year = std::clamp(leadingNumber(Text10.Text()), double(firstYear), double(lastYear));
+  const double year =
+      std::clamp(leadingNumber(Text10.Text()), double(firstComputedYear), double(lastComputedYear));
   return static_cast<int>(year);
 }
 
@@ -87,10 +88,10 @@ void Form1::rollDateBoxes() {
   solunar::SolunarState &state = solunarState();
   const auto clampYear = [this] {
     const double year = leadingNumber(Text10.Text());
-    if (year > lastYear)
-      Text10.setText(QString::number(lastYear));
-    else if (year < firstYear)
-      Text10.setText(QString::number(firstYear));
+    if (year > lastComputedYear)
+      Text10.setText(QString::number(lastComputedYear));
+    else if (year < firstComputedYear)
+      Text10.setText(QString::number(firstComputedYear));
   };
   // The month list is written as a user's choice: its text, then its position.
   const auto chooseMonth = [this](int position) {

@@ -111,7 +111,7 @@ void Form1::layoutDate() {
   Text10.setText(QStringLiteral("2000"));
   valueBox(Text10);
   place(UpDown2, 3285, 255, spinnerWidth, boxHeight);
-  spinner(UpDown2, &Text10, 1901, 2200, 2000);
+  spinner(UpDown2, &Text10, solunar::firstComputedYear, solunar::lastComputedYear, 2000);
   place(Label10, 150, 675, 2400, labelHeight);
   Label10.setFontBold(true);
   place(Command7, 2595, 615, 945, boxHeight);

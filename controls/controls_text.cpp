@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTextDocument>
+
+#include <limits>
 
 // ---- Label ---------------------------------------------------------------------------
 
@@ -39,6 +42,10 @@ QWidget *newTextWidget(TextBoxStyle style) {
   if (style == TextBoxStyle::MultiLine) return new QPlainTextEdit;
   return new QLineEdit;
 }
+
+// A one-line box of Qt's keeps 32767 characters unless told otherwise, and cuts a longer
+// text that the program writes into it: a box without a limit of its own takes any text.
+constexpr int noLengthLimit = std::numeric_limits<int>::max();
 } // namespace
 
 TextBox::TextBox(Container &parent, const QString &name, int index, TextBoxStyle style)
@@ -51,6 +58,7 @@ TextBox::TextBox(Container &parent, const QString &name, int index, TextBoxStyle
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { textMayHaveChanged(); });
   } else {
     QLineEdit *edit = lineEdit();
+    edit->setMaxLength(noLengthLimit);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { textMayHaveChanged(); });
   }
 }
@@ -67,9 +75,13 @@ QPlainTextEdit *TextBox::textEdit() const {
 }
 
 QString TextBox::Text() const {
-  if (multiLine_)
-    return textEdit()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return lineEdit()->text();
+  if (!multiLine_) return lineEdit()->text();
+  // The document's own characters: its plain-text form gives a no-break space as a blank.
+  // Lines end at its paragraph ends and at the line breaks that Shift+Enter puts in.
+  QString text = textEdit()->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+  return text;
 }
 
 void TextBox::setText(const QString &text) {
@@ -106,7 +118,7 @@ void TextBox::setLocked(bool locked) {
 
 void TextBox::setMaxLength(int length) {
   maxLength_ = std::max(0, length);
-  if (!multiLine_) lineEdit()->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+  if (!multiLine_) lineEdit()->setMaxLength(maxLength_ > 0 ? maxLength_ : noLengthLimit);
 }
 
 void TextBox::setAlignment(TextAlign align) {
@@ -120,6 +132,7 @@ ComboBox::ComboBox(Container &parent, const QString &name, int index, ComboStyle
   QComboBox *box = comboBox();
   if (isEditable()) {
     box->setEditable(true);
+    box->lineEdit()->setMaxLength(noLengthLimit);
     // Typed text is never added to the list, never completed from it, and Enter does
     // not select a matching item: the list changes only through the program.
     box->setInsertPolicy(QComboBox::NoInsert);

@@ -30,7 +30,8 @@ enum class TextBoxStyle { SingleLine, MultiLine };
 // the program writing a different text; writing the text it already holds runs nothing.
 // A Locked box takes the focus and its key handlers still run, but typing changes
 // nothing. A multi-line box has a vertical scroll bar and gives its lines joined by a
-// carriage return and a line feed, as the text files keep them.
+// carriage return and a line feed, as the text files keep them; every other character a box
+// gives as it holds it (a no-break space stays one).
 class TextBox : public Control {
 public:
   TextBox(Container &parent, const QString &name, int index = -1,

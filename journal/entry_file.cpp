@@ -66,14 +66,24 @@ QString JournalFolder::entryPath(int number) const {
 }
 
 EntryLookup JournalFolder::read(int number) const {
-  // Only a regular file is an entry: opening a FIFO would block the window for ever, and a
-  // link to a device such as /dev/zero would never end. A file far past any entry the window
-  // writes is no entry either.
+  // Only a regular file is read: opening a FIFO would block the window for ever, and a link
+  // to a device such as /dev/zero would never end. A file far past any entry the window
+  // writes is not read either. Each is Unreadable, not Missing: it may be the user's all the
+  // same, so the window says so and a save keeps it.
   QByteArray bytes;
-  if (readRegularFile(entryPath(number), maxEntryFileBytes, bytes) != FileRead::Read) return {};
-  const ParsedEntry parsed = parseEntry(std::string_view(bytes.constData(), bytes.size()));
   EntryLookup lookup;
+  switch (readRegularFile(entryPath(number), maxEntryFileBytes, bytes, &lookup.refusal)) {
+  case FileRead::Missing:
+    return lookup;
+  case FileRead::Refused:
+    lookup.found = EntryLookup::Unreadable;
+    return lookup;
+  case FileRead::Read:
+    break;
+  }
+  const ParsedEntry parsed = parseEntry(std::string_view(bytes.constData(), bytes.size()));
   lookup.found = parsed.read == EntryRead::Complete ? EntryLookup::Complete : EntryLookup::Partial;
+  lookup.fieldsRead = parsed.fieldsRead;
   for (std::size_t i = 0; i < parsed.values.size(); ++i)
     lookup.entry.values[i] = QString::fromStdU16String(parsed.values[i]);
   return lookup;
@@ -94,10 +104,17 @@ EntrySave JournalFolder::save(int number, const JournalEntry &entry) const {
                                               : QStringLiteral("the folder cannot be created");
     return outcome;
   }
+  QString reason;
+  // A file the journal cannot show may still be the user's: it is kept, not written over.
+  if (read(number).found == EntryLookup::Unreadable &&
+      !moveAside(outcome.path, QStringLiteral("unreadable"), reason)) {
+    outcome.result = EntrySave::NotWritten;
+    outcome.reason = reason;
+    return outcome;
+  }
   // A new file beside the entry, flushed and checked, then renamed over it: a save that runs
   // short (a full disk) leaves the old entry as it was and is reported.
   const std::string bytes = formatEntry(values);
-  QString reason;
   if (!replaceFile(outcome.path, QByteArray::fromStdString(bytes), reason)) {
     outcome.result = EntrySave::NotWritten;
     outcome.reason = reason;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "journal/entry_format.h"
+#include "platform/safe_file.h"
 
 #include <QString>
 
@@ -26,24 +27,26 @@ struct JournalEntry {
 };
 
 // What reading an entry found.
-// The largest entry file that is read; a longer one counts as no entry.
-inline constexpr qint64 maxEntryFileBytes = 1 << 20;
-
 struct EntryLookup {
   enum Found {
-    Missing,  // no file of that number, or one that cannot be opened
-    Complete, // a whole record
-    Partial,  // a file that ends early: the values it has, the other fields empty
+    Missing,    // no file of that number
+    Complete,   // a whole record
+    Partial,    // a file that ends early: the values it has, the other fields empty
+    Unreadable, // something at the entry's name that is not read: see `refusal`
   };
   Found found = Missing;
+  FileRefusal refusal = FileRefusal::Unreadable;
   JournalEntry entry;
+  std::size_t fieldsRead = 0; // the data values the file holds, in file order
+  // False for a field that a partial file ends before.
+  bool holds(EntryField field) const { return static_cast<std::size_t>(field) < fieldsRead; }
 };
 
 // The outcome of a save.
 struct EntrySave {
   enum Result {
     Saved,
-    Refused,    // a field holds a character the file cannot keep; nothing was written
+    Refused,    // a field holds what the file cannot keep (`problem`); nothing was written
     NotWritten, // the file could not be written; the old file, if any, is untouched
   };
   Result result = Saved;
@@ -73,7 +76,9 @@ public:
 
   // Writes the entry as entry `number`, replacing any file of that name in one step: the new
   // file is written beside it under another name and renamed over it, so a failed save never
-  // leaves a part of an entry behind. Creates the folder when it does not exist yet.
+  // leaves a part of an entry behind. What stands at the name but is not read (read() finds
+  // it Unreadable) is not written over: it is first moved aside, to
+  // jourN.dat.unreadable-<date>-<time>. Creates the folder when it does not exist yet.
   EntrySave save(int number, const JournalEntry &entry) const;
 
 private:

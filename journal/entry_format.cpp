@@ -26,6 +26,16 @@ constexpr std::array<EntryLine, 13> entryLines{{
     {"Best Time:", 1},
 }};
 
+// The largest file formatEntry writes: every line's label and values quoted, the values
+// separated by commas, the line ended by CR LF, and every value as long as it may be.
+constexpr std::size_t largestEntryFile() {
+  std::size_t bytes = 0;
+  for (const EntryLine &line : entryLines)
+    bytes += line.label.size() + 2 + line.values * (1 + maxEntryValueLength + 2) + 2;
+  return bytes;
+}
+static_assert(largestEntryFile() <= maxEntryFileBytes, "a saved entry must read back");
+
 // Windows-1252 from 0x80 to 0x9F; 0 marks the five bytes it leaves unassigned.
 constexpr std::array<char16_t, 32> highControls{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -89,16 +99,19 @@ private:
 };
 
 // Fills the data fields from a run of values that starts with the first label.
-EntryValues dataValues(const std::vector<std::string_view> &record) {
-  EntryValues values;
+ParsedEntry dataValues(EntryRead read, const std::vector<std::string_view> &record) {
+  ParsedEntry parsed{read, {}, 0};
   std::size_t at = 0;
   std::size_t field = 0;
   for (const EntryLine &line : entryLines) {
     ++at; // the label
     for (int i = 0; i < line.values; ++i, ++at, ++field)
-      if (at < record.size()) values[field] = decodeSingleByte(record[at]);
+      if (at < record.size()) {
+        parsed.values[field] = decodeSingleByte(record[at]);
+        parsed.fieldsRead = field + 1;
+      }
   }
-  return values;
+  return parsed;
 }
 
 // Calls f(character) for each character of a UTF-16 text; a lone surrogate stands for itself.
@@ -148,16 +161,19 @@ ParsedEntry parseEntry(std::string_view bytes) {
       record.clear();
     }
   }
-  if (!lastComplete.empty()) return {EntryRead::Complete, dataValues(lastComplete)};
-  return {EntryRead::Partial, dataValues(record)};
+  if (!lastComplete.empty()) return dataValues(EntryRead::Complete, lastComplete);
+  return dataValues(EntryRead::Partial, record);
 }
 
 std::optional<EntryProblem> findEntryProblem(const EntryValues &values) {
   for (std::size_t field = 0; field < values.size(); ++field) {
+    const auto which = static_cast<EntryField>(field);
+    if (values[field].size() > maxEntryValueLength)
+      return EntryProblem{which, EntryProblem::TooLong, 0, values[field].size()};
     std::optional<EntryProblem> problem;
     eachCharacter(values[field], [&](char32_t c) {
       if (c != U'"' && encodeSingleByte(c)) return true;
-      problem = EntryProblem{static_cast<EntryField>(field), c};
+      problem = EntryProblem{which, EntryProblem::Character, c};
       return false;
     });
     if (problem) return problem;

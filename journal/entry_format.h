@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,14 @@ enum class EntryField {
 inline constexpr int entryFieldCount = 15;
 inline constexpr int entryValueCount = 28; // the 15 data values and the 13 line labels
 
+// The most characters a value keeps (one byte each in the file, a line break two): notes of
+// several pages fit.
+inline constexpr std::size_t maxEntryValueLength = 20000;
+// The largest entry file that is read. An entry whose every value is as long as a value may
+// be stays well below it, so whatever is saved reads back (checked where the lines are
+// laid down).
+inline constexpr std::size_t maxEntryFileBytes = 1 << 20;
+
 using EntryValues = std::array<std::u16string, entryFieldCount>;
 
 inline std::u16string &valueOf(EntryValues &values, EntryField field) {
@@ -56,6 +65,9 @@ enum class EntryRead {
 struct ParsedEntry {
   EntryRead read = EntryRead::Complete;
   EntryValues values;
+  // How many data values, in file order, the file holds: all of them for a complete record,
+  // those before the end for a partial one (0 for an empty file).
+  std::size_t fieldsRead = 0;
 };
 
 // Given: the bytes of an entry file, whatever they are. Returned: the data values of the last
@@ -66,15 +78,19 @@ struct ParsedEntry {
 // outer blanks dropped. Blank lines between values are skipped. Never fails.
 ParsedEntry parseEntry(std::string_view bytes);
 
-// A character a value cannot hold: a double quote, or one the single-byte code page lacks.
+// A value an entry cannot keep: one longer than maxEntryValueLength, or one that holds a
+// double quote or a character the single-byte code page lacks.
 struct EntryProblem {
+  enum Kind { Character, TooLong };
   EntryField field = EntryField::Day;
-  char32_t character = 0;
+  Kind kind = Character;
+  char32_t character = 0; // Character: the first one the value cannot hold
+  std::size_t length = 0; // TooLong: the value's length
   bool operator==(const EntryProblem &) const = default;
 };
 
-// Returned: the first character in field order that cannot be written, or nothing when the
-// whole entry can be.
+// Returned: the first value in field order that cannot be written, or nothing when the whole
+// entry can be.
 std::optional<EntryProblem> findEntryProblem(const EntryValues &values);
 
 // Given: values without a problem (findEntryProblem gives nothing). Returned: the 13 lines of

@@ -166,6 +166,8 @@ private:
   // The stored date of the entry on screen, shown with its moon display when it is a date.
   void showStoredDate();
   void reportUnsaved(const EntrySave &save);
+  // Tells the user that the file of entry entno is there but cannot be read, and why.
+  void reportUnreadable(FileRefusal refusal);
 
   // The main window's display forwards the journal-mode caption here from the window's load;
   // unloading or deleting the window takes the forward back.

@@ -6,6 +6,8 @@
 #include "calendar/main_module.h"
 #include "calendar/windows.h"
 
+#include <QFileInfo>
+
 namespace quillmere {
 namespace {
 
@@ -143,9 +145,20 @@ void Form3::readdata() {
     new_entry();
     return;
   }
+  // Shown blank, as nothing of it can be shown; but it is there, so next goes on past it,
+  // and the user learns why it is blank and what a save does with it.
+  if (lookup.found == EntryLookup::Unreadable) {
+    new_entry();
+    reportUnreadable(lookup.refusal);
+    return;
+  }
   // A file that ends early is still this entry: it shows what it holds, and next goes on
-  // past it to the entries after it.
-  showEntry(lookup.entry);
+  // past it to the entries after it. The month and year it ends before keep today's, as
+  // for a blank entry, so an empty file shows the month and year a new entry does.
+  JournalEntry shown = lookup.entry;
+  if (!lookup.holds(EntryField::Month)) shown[EntryField::Month] = Text13.Text();
+  if (!lookup.holds(EntryField::Year)) shown[EntryField::Year] = Text14.Text();
+  showEntry(shown);
   if (!Text1.Text().isEmpty()) showStoredDate();
 }
 
@@ -168,8 +181,41 @@ bool Form3::saveent() {
   return true;
 }
 
+void Form3::reportUnreadable(FileRefusal refusal) {
+  const QString path = journal_.entryPath(entno);
+  QString why;
+  switch (refusal) {
+  case FileRefusal::TooLarge:
+    why = QStringLiteral("is larger than the %1 MB an entry file may hold")
+              .arg(maxEntryFileBytes / (1024 * 1024));
+    break;
+  case FileRefusal::NotAFile:
+    why = QStringLiteral("is a folder or a device, not a file");
+    break;
+  case FileRefusal::Unreadable:
+    why = QStringLiteral("cannot be opened or read");
+    break;
+  }
+  mainModule().messages().show(
+      QStringLiteral("Entry %1 cannot be read: its file %2 %3.\n\nThe file is kept as it is, and "
+                     "entry %1 is shown blank. Saving entry %1 keeps the file too: it is first "
+                     "renamed to %4.unreadable- followed by the date and time.")
+          .arg(QString::number(entno), path, why, QFileInfo(path).fileName()),
+      MessageIcon::Exclamation, MessageButtons::Ok, QStringLiteral("Entry Not Read"));
+}
+
 void Form3::reportUnsaved(const EntrySave &save) {
   MessageBoxService &messages = mainModule().messages();
+  if (save.result == EntrySave::Refused && save.problem.kind == EntryProblem::TooLong) {
+    messages.show(QStringLiteral("The entry was not saved: the %1 field holds %2 characters, and "
+                                 "a field of a journal entry can keep at most %3. Please shorten "
+                                 "it, then save again.")
+                      .arg(entryFieldName(save.problem.field))
+                      .arg(save.problem.length)
+                      .arg(maxEntryValueLength),
+                  MessageIcon::Exclamation, MessageButtons::Ok, notSavedTitle);
+    return;
+  }
   if (save.result == EntrySave::Refused) {
     const QString field = entryFieldName(save.problem.field);
     const QString text =

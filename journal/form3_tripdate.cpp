@@ -106,6 +106,12 @@ void Form3::showStoredDate() {
                          QLatin1Char('/') + Text14.Text();
     date = solunar::dateFromText(text.toStdString());
   }
+  // A year the date check never lets through ("99" read as the year 99) names a day the
+  // program does not compute.
+  if (date) {
+    const int year = solunar::civilFromDate(*date).year;
+    if (year < solunar::firstComputedYear || year > solunar::lastComputedYear) date.reset();
+  }
   if (!date) {
     emptyMoonDisplay();
     return;

@@ -1,5 +1,6 @@
 #include "journal/trip_date.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -69,8 +70,8 @@ TripDateCheck checkTripDate(std::string_view day, std::string_view month, std::s
     const int century = todayYear / 100;
     yearValue = century * 100 + std::floor(yearValue);
   }
-  if (yearValue < 1901) yearValue = 1901;
-  if (yearValue > 2200) yearValue = 2200;
+  yearValue =
+      std::clamp(yearValue, double(solunar::firstComputedYear), double(solunar::lastComputedYear));
 
   check.dayText = numberText(dayValue);
   check.monthText = numberText(monthValue);

@@ -1,5 +1,6 @@
 #include "platform/safe_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,26 +28,43 @@ QString withError(const QString &sentence, int error) {
 
 } // namespace
 
-FileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes) {
+FileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                         FileRefusal *why) {
   bytes.clear();
+  const auto refused = [why](FileRefusal reason) {
+    if (why) *why = reason;
+    return FileRead::Refused;
+  };
+  const auto refusalOf = [](const struct stat &info) {
+    return S_ISREG(info.st_mode) ? FileRefusal::TooLarge : FileRefusal::NotAFile;
+  };
   const QByteArray name = QFile::encodeName(path);
   struct stat info {};
-  if (::stat(name.constData(), &info) != 0) return errno == ENOENT ? FileRead::Missing
-                                                                   : FileRead::Refused;
+  // A file where a folder of the path should be leaves nothing at the path either.
+  if (::stat(name.constData(), &info) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing
+                                               : refused(FileRefusal::Unreadable);
   // Looked at before opening: opening some devices already does something.
-  if (!S_ISREG(info.st_mode) || info.st_size > maxBytes) return FileRead::Refused;
+  if (!S_ISREG(info.st_mode) || info.st_size > maxBytes) return refused(refusalOf(info));
 
   // Without blocking, in case a FIFO took the file's place since the look.
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
+  if (fd < 0) return errno == ENOENT ? FileRead::Missing : refused(FileRefusal::Unreadable);
   FileRead result = FileRead::Refused;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maxBytes) {
+  FileRefusal refusal = FileRefusal::Unreadable;
+  const bool looked = ::fstat(fd, &info) == 0;
+  if (looked && (!S_ISREG(info.st_mode) || info.st_size > maxBytes)) {
+    refusal = refusalOf(info);
+  } else if (looked) {
     // The file may grow while it is read; one byte over the limit is enough to refuse it.
     bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {
       if (filled == bytes.size()) {
-        if (filled > maxBytes) break;
+        if (filled > maxBytes) {
+          refusal = FileRefusal::TooLarge;
+          break;
+        }
         bytes.resize(std::min<qint64>(maxBytes + 1, qint64(bytes.size()) * 2));
       }
       const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
@@ -61,8 +79,9 @@ FileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes
     }
   }
   ::close(fd);
-  if (result != FileRead::Read) bytes.clear();
-  return result;
+  if (result == FileRead::Read) return result;
+  bytes.clear();
+  return refused(refusal);
 }
 
 bool replaceFile(const QString &path, const QByteArray &bytes, QString &reason) {
@@ -127,4 +146,17 @@ void removeLeftoverReplacements(const QString &path) {
                        QDir::Files | QDir::Hidden | QDir::System);
   for (const QString &name : leftovers)
     folder.remove(name);
+}
+
+bool moveAside(const QString &path, const QString &state, QString &reason) {
+  const QString base = path + QLatin1Char('.') + state + QLatin1Char('-') +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+  QString target = base;
+  for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+    target = base + QLatin1Char('-') + QString::number(n);
+  if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0)
+    return true;
+  reason =
+      QStringLiteral("The %1 file cannot be moved aside: %2.").arg(state, qt_error_string(errno));
+  return false;
 }

@@ -4,13 +4,11 @@
 #include "platform/safe_file.h"
 #include "platform/settings_text.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -176,19 +174,6 @@ bool SettingsStore::DeleteSetting(const QString &application, const QString &sec
          }) == Write::Saved;
 }
 
-bool SettingsStore::keepDamagedFile(QString &reason) const {
-  const QString base = filePath_ + QStringLiteral(".damaged-") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-  QString target = base;
-  for (int n = 2; QFileInfo::exists(target); ++n)
-    target = base + QLatin1Char('-') + QString::number(n);
-  if (::rename(QFile::encodeName(filePath_).constData(), QFile::encodeName(target).constData()) ==
-      0)
-    return true;
-  reason = QStringLiteral("The damaged file cannot be moved aside: %1.").arg(qt_error_string(errno));
-  return false;
-}
-
 void SettingsStore::reportFailure(const QString &reason) {
   if (failureReporter_) failureReporter_(filePath_, reason);
 }
@@ -245,6 +230,6 @@ SettingsStore::Write SettingsStore::write(const std::function<bool(QList<Section
                  .arg(maxSettingsFileSize / (1024 * 1024));
     return Write::Refused;
   }
-  if (damaged && !keepDamagedFile(reason)) return Write::Failed;
+  if (damaged && !moveAside(filePath_, QStringLiteral("damaged"), reason)) return Write::Failed;
   return replaceFile(filePath_, bytes, reason) ? Write::Saved : Write::Failed;
 }

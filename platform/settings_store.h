@@ -137,7 +137,6 @@ private:
   // is nothing to change.
   Write modify(const std::function<bool(QList<Section> &)> &change);
   Write write(const std::function<bool(QList<Section> &)> &change, QString &reason);
-  bool keepDamagedFile(QString &reason) const;
   void reportFailure(const QString &reason);
 
   QString filePath_;

@@ -18,6 +18,11 @@ using Date = double;
 
 inline constexpr Date emptyDate = 0.0;
 
+// The years the program computes: the date boxes of the main window and of the journal hold
+// every date to them, and a stored date outside them shows no results.
+inline constexpr int firstComputedYear = 1901;
+inline constexpr int lastComputedYear = 2200;
+
 struct CivilDate {
   int year = 0;
   int month = 0; // 1..12

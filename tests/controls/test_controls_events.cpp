@@ -112,6 +112,19 @@ TEST(ChangeHandlers, MultiLineBoxGivesItsLinesWithCarriageReturnAndLineFeed) {
   EXPECT_EQ(str(form.Text200.Text()), "first\r\nsecond\r\nthird");
 }
 
+TEST(ChangeHandlers, BoxesKeepEveryCharacterOfAnyLength) {
+  DemoForm form;
+  // A no-break space stays one; a Unicode line break is a line end like any other.
+  form.Text200.setText(QStringLiteral("a\u00a0b\u2028c\u2029d"));
+  EXPECT_EQ(form.Text200.Text(), QStringLiteral("a\u00a0b\r\nc\r\nd"));
+  // A box without a limit of its own cuts no text the program writes.
+  const QString longText = QString(40000, QLatin1Char('x')) + QStringLiteral("end");
+  form.Text1.setText(longText);
+  form.Combo3.setText(longText);
+  EXPECT_EQ(form.Text1.Text(), longText);
+  EXPECT_EQ(form.Combo3.Text(), longText);
+}
+
 // ---- Keys ----
 
 TEST(KeyHandlers, KeyPressMayPassSwallowOrReplaceTheKey) {

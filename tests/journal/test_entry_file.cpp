@@ -86,26 +86,42 @@ TEST(EntryFormat, FileEndingEarlyOrHoldingMoreThanOneRecord) {
   EXPECT_EQ(valueOf(cut.values, EntryField::Month), u"3");
   EXPECT_EQ(valueOf(cut.values, EntryField::Notes), u"Off the point");
   EXPECT_EQ(valueOf(cut.values, EntryField::Wind), u"");
+  EXPECT_EQ(cut.fieldsRead, 4u); // the date and the notes begun
 
-  EXPECT_EQ(parseEntry("").read, EntryRead::Partial);
+  for (const std::string_view empty : {"", "\r\n\r\n", "  \n"}) {
+    EXPECT_EQ(parseEntry(empty).read, EntryRead::Partial);
+    EXPECT_EQ(parseEntry(empty).fieldsRead, 0u);
+  }
 
   EntryValues second = sampleValues();
   valueOf(second, EntryField::Day) = u"26";
   const ParsedEntry two = parseEntry(one + formatEntry(second) + "\"Date:\",\"1\"");
   EXPECT_EQ(two.read, EntryRead::Complete);
   EXPECT_EQ(two.values, second); // the last complete record; the torn one after it is dropped
+  EXPECT_EQ(two.fieldsRead, std::size_t(entryFieldCount));
 }
 
-TEST(EntryFormat, FindsCharactersAFileCannotHold) {
+TEST(EntryFormat, FindsValuesAFileCannotHold) {
   EntryValues values = sampleValues();
   EXPECT_EQ(findEntryProblem(values), std::nullopt);
   valueOf(values, EntryField::Notes) = u"the \"big\" one";
-  EXPECT_EQ(findEntryProblem(values), (EntryProblem{EntryField::Notes, U'"'}));
+  EXPECT_EQ(findEntryProblem(values),
+            (EntryProblem{EntryField::Notes, EntryProblem::Character, U'"'}));
   values = sampleValues();
   valueOf(values, EntryField::Tide) = u"Rising \U0001F41F";
-  EXPECT_EQ(findEntryProblem(values), (EntryProblem{EntryField::Tide, U'\U0001F41F'}));
+  EXPECT_EQ(findEntryProblem(values),
+            (EntryProblem{EntryField::Tide, EntryProblem::Character, U'\U0001F41F'}));
   valueOf(values, EntryField::Day) = u"\u4e03";
-  EXPECT_EQ(findEntryProblem(values), (EntryProblem{EntryField::Day, U'\u4e03'}));
+  EXPECT_EQ(findEntryProblem(values),
+            (EntryProblem{EntryField::Day, EntryProblem::Character, U'\u4e03'}));
+
+  // A value may be as long as the limit, not longer; the length is found before the letters.
+  values = sampleValues();
+  valueOf(values, EntryField::BestTime) = std::u16string(maxEntryValueLength, u'x');
+  EXPECT_EQ(findEntryProblem(values), std::nullopt);
+  valueOf(values, EntryField::Catch) = std::u16string(maxEntryValueLength, u'"') + u"!";
+  EXPECT_EQ(findEntryProblem(values),
+            (EntryProblem{EntryField::Catch, EntryProblem::TooLong, 0, maxEntryValueLength + 1}));
 }
 
 TEST(EntryFormat, EveryByteDecodesAndEncodesBack) {
@@ -167,7 +183,7 @@ TEST_F(JournalFolderTest, RefusedEntryWritesNothing) {
   quoted[EntryField::BestTime] = QStringLiteral("6\" of water");
   const EntrySave refused = folder.save(3, quoted);
   EXPECT_EQ(refused.result, EntrySave::Refused);
-  EXPECT_EQ(refused.problem, (EntryProblem{EntryField::BestTime, U'"'}));
+  EXPECT_EQ(refused.problem, (EntryProblem{EntryField::BestTime, EntryProblem::Character, U'"'}));
   EXPECT_EQ(fileBytes(3), before);
 }
 
@@ -214,7 +230,7 @@ TEST_F(JournalFolderTest, ADiskThatFillsUpIsReportedAndTheOldFileStays) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("jour1.dat")});
 }
 
-TEST_F(JournalFolderTest, SpecialOrHugeFilesReadAtOnce) {
+TEST_F(JournalFolderTest, SpecialOrHugeFilesAreNotReadAndASaveKeepsThem) {
   ASSERT_TRUE(folder.save(1, sample()).ok());
   const QByteArray fifo = QFile::encodeName(folder.entryPath(2));
   ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
@@ -225,13 +241,47 @@ TEST_F(JournalFolderTest, SpecialOrHugeFilesReadAtOnce) {
   huge.write(QByteArray::fromStdString(formatEntry(sampleValues())));
   huge.write(QByteArray(3 * maxEntryFileBytes, 'x'));
   huge.close();
+  ASSERT_TRUE(QDir().mkpath(folder.entryPath(5)));
 
-  EXPECT_EQ(folder.read(2).found, EntryLookup::Missing);
-  EXPECT_EQ(folder.read(3).found, EntryLookup::Missing);
-  EXPECT_EQ(folder.read(4).found, EntryLookup::Missing);
-  // A save over the FIFO replaces it with a real entry.
-  ASSERT_TRUE(folder.save(2, sample()).ok());
-  EXPECT_EQ(folder.read(2).entry, sample());
+  // Each is read at once, without waiting on the FIFO or reading the device.
+  const std::pair<int, FileRefusal> refused[] = {{2, FileRefusal::NotAFile},
+                                                 {3, FileRefusal::NotAFile},
+                                                 {4, FileRefusal::TooLarge},
+                                                 {5, FileRefusal::NotAFile}};
+  for (const auto &[number, why] : refused) {
+    const EntryLookup lookup = folder.read(number);
+    EXPECT_EQ(lookup.found, EntryLookup::Unreadable) << number;
+    EXPECT_EQ(lookup.refusal, why) << number;
+  }
+  if (::geteuid() != 0) {
+    ASSERT_TRUE(folder.save(6, sample()).ok());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.entryPath(6)).constData(), 0), 0);
+    EXPECT_EQ(folder.read(6).found, EntryLookup::Unreadable);
+    EXPECT_EQ(folder.read(6).refusal, FileRefusal::Unreadable);
+  }
+
+  // A save of each number moves what stood there aside and writes a real entry.
+  const QByteArray hugeBytes = fileBytes(4);
+  for (const auto &[number, why] : refused) {
+    ASSERT_TRUE(folder.save(number, sample()).ok()) << number;
+    EXPECT_EQ(folder.read(number).entry, sample()) << number;
+    const QStringList aside =
+        QDir(folder.path())
+            .entryList({QStringLiteral("jour%1.dat.unreadable-*").arg(number)},
+                       QDir::AllEntries | QDir::System);
+    EXPECT_EQ(aside.size(), 1) << number;
+  }
+  QFile kept(QDir(folder.path())
+                 .entryInfoList({QStringLiteral("jour4.dat.unreadable-*")}, QDir::Files)
+                 .value(0)
+                 .filePath());
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), hugeBytes);
+  EXPECT_TRUE(QFileInfo(QDir(folder.path())
+                            .entryInfoList({QStringLiteral("jour3.dat.unreadable-*")}, QDir::System)
+                            .value(0)
+                            .filePath())
+                  .isSymLink());
 }
 
 TEST(JournalFolderPath, FollowsTheUsersDataFolder) {

@@ -2,12 +2,29 @@
 #include "tests/support/controls_input.h"
 #include "tests/support/full_disk.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 
 namespace quillmere {
 namespace {
 
 using JournalWindow = Form3Fixture;
+
+// What the user pastes into the box, as Ctrl+V puts it in.
+void paste(Control &box, const QString &text) {
+  QGuiApplication::clipboard()->setText(text);
+  box.SetFocus();
+  pressKey(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Opens the journal, active as the user sees it, and types the trip's day.
+void openAndTypeDay(Form3 &f, const QString &day) {
+  f.Load();
+  ASSERT_TRUE(showAndActivate(f));
+  f.Text1.SetFocus();
+  typeText(f.Text1, day);
+}
 
 bool moonShown(Form3 &f) {
   return f.Pictures1.Visible() && f.Pictures10.Visible() && f.Text12.Visible() &&
@@ -162,6 +179,67 @@ TEST_F(JournalWindow, EveryFieldSurvivesASaveAndTheNextOpening) {
   EXPECT_FALSE(g.flag);
 }
 
+TEST_F(JournalWindow, TypedCharactersAreStoredAsTyped) {
+  Form3 &f = form();
+  openAndTypeDay(f, QStringLiteral("25"));
+  // No-break spaces, a Shift+Enter line break and an Enter one.
+  f.Text200.SetFocus();
+  typeText(f.Text200, QStringLiteral("Off the point\u00a0rocks"));
+  pressKey(f.Text200, Qt::Key_Return, Qt::ShiftModifier);
+  typeText(f.Text200, QStringLiteral("2\u00a0kg snapper"));
+  pressKey(f.Text200, Qt::Key_Return);
+  typeText(f.Text200, QStringLiteral("end"));
+  f.Text9.SetFocus();
+  typeText(f.Text9, QStringLiteral("S\u00a033"));
+  f.Combo2.SetFocus();
+  typeText(f.Combo2, QStringLiteral("Slack\u00a0Low"));
+  ASSERT_TRUE(messages().isEmpty()) << messages().value(0).text.toStdString();
+  const QString notes = QStringLiteral("Off the point\u00a0rocks\r\n2\u00a0kg snapper\r\nend");
+  EXPECT_EQ(f.Text200.Text(), notes);
+  clickControl(f.Command1);
+  ASSERT_TRUE(messages().isEmpty()) << messages().value(0).text.toStdString();
+  const QByteArray bytes = fileBytes(1);
+  EXPECT_TRUE(bytes.contains("\"Notes:\",\"Off the point\xa0rocks\r\n2\xa0kg snapper\r\nend\"\r\n"))
+      << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("\"Tide:\",\"Slack\xa0Low\"\r\n"));
+  EXPECT_TRUE(bytes.contains("\"G.P.S mark or location:\",\"S\xa0"
+                             "33\"\r\n"));
+  Form3 &g = reopen();
+  EXPECT_EQ(g.Text200.Text(), notes);
+  EXPECT_EQ(g.Text9.Text(), QStringLiteral("S\u00a033"));
+  EXPECT_EQ(g.Combo2.Text(), QStringLiteral("Slack\u00a0Low"));
+}
+
+TEST_F(JournalWindow, FileHoldingEveryCharacterIsSavedBackByteForByte) {
+  // Every byte the values can hold in every field: all but the double quote, and in the
+  // notes the line break of the file. The day stays empty, so saving checks no date and the
+  // month and year boxes keep their text as read.
+  QByteArray every;
+  for (int b = 0; b < 256; ++b)
+    if (b != '"' && b != '\r' && b != '\n') every.append(char(b));
+  const QByteArray notes = every + "\r\n" + every;
+  QByteArray file =
+      "\"Date:\",\"\",\"" + every + "\",\"" + every + "\"\r\n\"Notes:\",\"" + notes + "\"\r\n";
+  for (const char *label :
+       {"Temperature:", "Trip Time:", "Tide Type:", "Wind Strength:", "Quantity of Fish:", "Wind:",
+        "Tide:", "Catch:", "G.P.S mark or location:", "G.P.S mark or location:", "Best Time:"})
+    file += "\"" + QByteArray(label) + "\",\"" + every + "\"\r\n";
+  QDir().mkpath(journalPath());
+  QFile placed(folder().entryPath(1));
+  ASSERT_TRUE(placed.open(QIODevice::WriteOnly));
+  placed.write(file);
+  placed.close();
+
+  Form3 &f = form();
+  f.Load();
+  ASSERT_TRUE(showAndActivate(f));
+  EXPECT_EQ(f.Text200.Text(), QString::fromStdU16String(decodeSingleByte(
+                                  std::string_view(notes.constData(), notes.size()))));
+  clickControl(f.Command1);
+  ASSERT_TRUE(messages().isEmpty()) << messages().value(0).text.toStdString();
+  EXPECT_EQ(fileBytes(1), file);
+}
+
 TEST_F(JournalWindow, FileEndingEarlyShowsWhatItHoldsAndNextGoesOn) {
   QDir().mkpath(journalPath());
   QFile cut(folder().entryPath(1));
@@ -180,17 +258,73 @@ TEST_F(JournalWindow, FileEndingEarlyShowsWhatItHoldsAndNextGoesOn) {
   EXPECT_EQ(f.Text200.Text(), QStringLiteral("second"));
 }
 
-TEST_F(JournalWindow, HandEditedDateThatNamesNoDayShowsNoMoon) {
-  store(1, trip("25", "3", "1999"));
-  store(2, trip("30", "2", "1999"));
-  store(3, trip("5", "13", "1999"));
+TEST_F(JournalWindow, FileEndingBeforeItsMonthAndYearShowsTodaysAsABlankEntryDoes) {
+  struct Cut {
+    const char *bytes;
+    const char *day; // as shown
+  };
+  const Cut cuts[] = {{"", ""}, {"\r\n\r\n", ""}, {"\n", ""}, {"\"Date:\",\"25\"\r\n", "25"}};
+  QDir().mkpath(journalPath());
+  int number = 0;
+  for (const Cut &cut : cuts) {
+    QFile file(folder().entryPath(++number));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cut.bytes);
+  }
   Form3 &f = form();
   f.Load();
-  ASSERT_TRUE(moonShown(f));
-  for (int entry = 2; entry <= 3; ++entry) {
+  ASSERT_TRUE(showAndActivate(f));
+  for (number = 1; number <= int(std::size(cuts)); ++number) {
+    if (number > 1) clickControl(f.Command5);
+    ASSERT_EQ(f.Text8.Text(), QString::number(number));
+    EXPECT_FALSE(f.flag) << number; // the file is there: next goes on past it
+    EXPECT_EQ(f.Text1.Text(), QString::fromLatin1(cuts[number - 1].day)) << number;
+    EXPECT_EQ(f.Text13.Text(), QStringLiteral("6")) << number;
+    EXPECT_EQ(f.Text14.Text(), QStringLiteral("2024")) << number;
+  }
+  // A day typed into the empty entry saves with today's month and year.
+  clickControl(f.Command4);
+  clickControl(f.Command4);
+  ASSERT_EQ(f.Text8.Text(), QStringLiteral("2"));
+  f.Text1.SetFocus();
+  typeText(f.Text1, QStringLiteral("3"));
+  clickControl(f.Command1);
+  EXPECT_TRUE(messages().isEmpty()) << messages().value(0).title.toStdString();
+  const EntryLookup saved = folder().read(2);
+  ASSERT_EQ(saved.found, EntryLookup::Complete);
+  EXPECT_EQ(saved.entry[EntryField::Day], QStringLiteral("3"));
+  EXPECT_EQ(saved.entry[EntryField::Month], QStringLiteral("6"));
+  EXPECT_EQ(saved.entry[EntryField::Year], QStringLiteral("2024"));
+}
+
+TEST_F(JournalWindow, HandEditedDateOutsideTheComputedDaysShowsNoMoon) {
+  struct Stored {
+    const char *day, *month, *year;
+    bool moon;
+  };
+  const Stored cases[] = {
+      {"30", "2", "1999", false}, {"5", "13", "1999", false}, {"25", "3", "99", false},
+      {"25", "3", "099", false},  {"25", "3", "0", false},    {"31", "12", "1900", false},
+      {"1", "1", "2201", false},  {"1", "1", "1901", true},   {"31", "12", "2200", true},
+  };
+  store(1, trip("25", "3", "1999"));
+  Form3 &f = form();
+  f.Load();
+  for (const Stored &c : cases) {
+    store(2, trip(QString::fromLatin1(c.day), QString::fromLatin1(c.month),
+                  QString::fromLatin1(c.year)));
+    // From an entry that shows its moon onto the hand-edited one.
+    f.Command4.onClick();
+    ASSERT_TRUE(moonShown(f));
     f.Command5.onClick();
-    EXPECT_EQ(f.Text8.Text(), QString::number(entry));
-    EXPECT_FALSE(moonShown(f)) << entry;
+    ASSERT_EQ(f.Text8.Text(), QStringLiteral("2"));
+    const std::string date = std::string(c.day) + "/" + c.month + "/" + c.year;
+    EXPECT_EQ(moonShown(f), c.moon) << date;
+    if (!c.moon) {
+      EXPECT_EQ(f.Label17.Caption(), QString()) << date;
+    }
+    // The entry stays on screen as it was stored.
+    EXPECT_EQ(f.Text14.Text(), QString::fromLatin1(c.year)) << date;
   }
   EXPECT_TRUE(messages().isEmpty());
 }
@@ -219,6 +353,139 @@ TEST_F(JournalWindow, EntryThatCannotBeStoredIsRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(messages()[1].text.contains(QStringLiteral("the Tide field holds the character "
                                                          "\"\u2191\" (U+2191)")));
   EXPECT_EQ(fileBytes(1), before);
+
+  // A value past the limit: pasted in front of the four letters of "kept", then one more
+  // character typed.
+  f.Combo2.setText(QString());
+  ASSERT_TRUE(showAndActivate(f));
+  paste(f.Text200, QString(maxEntryValueLength - 4, QLatin1Char('n')));
+  typeText(f.Text200, QStringLiteral("!"));
+  clickControl(f.Command1);
+  ASSERT_EQ(messages().size(), 3);
+  EXPECT_EQ(messages()[2].text,
+            QStringLiteral("The entry was not saved: the Notes field holds 20001 characters, and "
+                           "a field of a journal entry can keep at most 20000. Please shorten it, "
+                           "then save again."));
+  EXPECT_EQ(messages()[2].title, QStringLiteral("Entry Not Saved"));
+  EXPECT_EQ(fileBytes(1), before);
+
+  // A hand-made entry whose wind runs far past the limit is shown whole, and not saved.
+  EntryValues values;
+  valueOf(values, EntryField::Day) = u"7";
+  valueOf(values, EntryField::Month) = u"4";
+  valueOf(values, EntryField::Year) = u"2001";
+  valueOf(values, EntryField::Wind) = std::u16string(40000, u'w');
+  const QByteArray longWind = QByteArray::fromStdString(formatEntry(values));
+  QFile placed(folder().entryPath(2));
+  ASSERT_TRUE(placed.open(QIODevice::WriteOnly));
+  placed.write(longWind);
+  placed.close();
+  clickControl(f.Command5);
+  EXPECT_EQ(f.Combo1.Text(), QString(40000, QLatin1Char('w')));
+  clickControl(f.Command1);
+  ASSERT_EQ(messages().size(), 4);
+  EXPECT_TRUE(messages()[3].text.startsWith(
+      QStringLiteral("The entry was not saved: the Wind field holds 40000 characters")));
+  EXPECT_EQ(fileBytes(2), longWind);
+}
+
+TEST_F(JournalWindow, EntryAtTheLimitIsSavedAndReadBackWhole) {
+  Form3 &f = form();
+  openAndTypeDay(f, QStringLiteral("25"));
+  // Every value as long as a value may be; the notes of lines, each break two characters.
+  QString notes;
+  while (notes.size() < qsizetype(maxEntryValueLength))
+    notes += QString(98, QLatin1Char('n')) + QStringLiteral("\r\n");
+  notes.truncate(maxEntryValueLength);
+  const QString full(maxEntryValueLength, QLatin1Char('v'));
+  paste(f.Text200, notes);
+  std::vector<Control *> boxes = {&f.Text3,  &f.Text4,  &f.Text5, &f.Text6,  &f.Text7, &f.Combo1,
+                                  &f.Combo2, &f.Combo3, &f.Text9, &f.Text10, &f.Text11};
+  for (Control *box : boxes)
+    paste(*box, full);
+  ASSERT_EQ(f.Text200.Text(), notes);
+  ASSERT_EQ(f.Text11.Text(), full);
+  clickControl(f.Command1);
+  ASSERT_TRUE(messages().isEmpty()) << messages().value(0).text.toStdString();
+
+  Form3 &g = reopen();
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(g.Text1.Text(), QStringLiteral("25"));
+  EXPECT_EQ(g.Text200.Text(), notes);
+  for (const QString &value : {g.Text3.Text(), g.Text4.Text(), g.Text5.Text(), g.Text6.Text(),
+                               g.Text7.Text(), g.Combo1.Text(), g.Combo2.Text(), g.Combo3.Text(),
+                               g.Text9.Text(), g.Text10.Text(), g.Text11.Text()})
+    EXPECT_EQ(value, full);
+}
+
+TEST_F(JournalWindow, FileTooLargeToReadIsToldAndKeptByteForByteWhenTheEntryIsSaved) {
+  // Entry 2 as a save without a limit wrote it: 1.5 million characters of notes. Entry 3 is a
+  // folder.
+  EntryValues values;
+  values[std::size_t(EntryField::Day)] = u"7";
+  values[std::size_t(EntryField::Month)] = u"4";
+  values[std::size_t(EntryField::Year)] = u"2001";
+  values[std::size_t(EntryField::Notes)] = std::u16string(1500000, u'n');
+  const QByteArray large = QByteArray::fromStdString(formatEntry(values));
+  store(1, trip("25", "3", "1999"));
+  QFile placed(folder().entryPath(2));
+  ASSERT_TRUE(placed.open(QIODevice::WriteOnly));
+  placed.write(large);
+  placed.close();
+  ASSERT_TRUE(QDir().mkpath(folder().entryPath(3)));
+  store(4, trip("12", "8", "2010", QStringLiteral("fourth")));
+
+  Form3 &f = form();
+  f.Load();
+  ASSERT_TRUE(showAndActivate(f));
+  clickControl(f.Command5);
+  ASSERT_EQ(messages().size(), 1);
+  const QString path2 = folder().entryPath(2);
+  EXPECT_EQ(messages()[0].text,
+            QStringLiteral("Entry 2 cannot be read: its file ") + path2 +
+                QStringLiteral(" is larger than the 1 MB an entry file may hold.\n\nThe file is "
+                               "kept as it is, and entry 2 is shown blank. Saving entry 2 keeps "
+                               "the file too: it is first renamed to jour2.dat.unreadable- "
+                               "followed by the date and time."));
+  EXPECT_EQ(messages()[0].title, QStringLiteral("Entry Not Read"));
+  EXPECT_EQ(messages()[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(f.Text8.Text(), QStringLiteral("2"));
+  EXPECT_EQ(f.Text1.Text(), QString());
+  EXPECT_EQ(f.Text200.Text(), QString());
+  EXPECT_EQ(f.Text13.Text(), QStringLiteral("6"));
+  EXPECT_EQ(f.Text14.Text(), QStringLiteral("2024"));
+  EXPECT_FALSE(moonShown(f));
+  // The entries are there, so next goes on past them.
+  clickControl(f.Command5);
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_TRUE(messages()[1].text.startsWith(
+      QStringLiteral("Entry 3 cannot be read: its file ") + folder().entryPath(3) +
+      QStringLiteral(" is a folder or a device, not a file.")))
+      << messages()[1].text.toStdString();
+  clickControl(f.Command5);
+  EXPECT_EQ(f.Text200.Text(), QStringLiteral("fourth"));
+  EXPECT_EQ(messages().size(), 2);
+
+  // Back on entry 2 the user writes the trip anew and saves it.
+  clickControl(f.Command4);
+  clickControl(f.Command4);
+  ASSERT_EQ(f.Text8.Text(), QStringLiteral("2"));
+  ASSERT_EQ(messages().size(), 4);
+  f.Text1.SetFocus();
+  typeText(f.Text1, QStringLiteral("7"));
+  f.Text200.SetFocus();
+  typeText(f.Text200, QStringLiteral("written again"));
+  clickControl(f.Command1);
+  EXPECT_EQ(messages().size(), 4);
+  EXPECT_EQ(folder().read(2).entry[EntryField::Notes], QStringLiteral("written again"));
+  const QFileInfoList aside =
+      QDir(journalPath()).entryInfoList({QStringLiteral("jour2.dat.unreadable-*")}, QDir::Files);
+  ASSERT_EQ(aside.size(), 1);
+  QFile kept(aside[0].filePath());
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(kept.readAll() == large);
+  // The folder stays where it is until entry 3 is saved.
+  EXPECT_TRUE(QFileInfo(folder().entryPath(3)).isDir());
 }
 
 TEST_F(JournalWindow, SaveThatCannotBeWrittenIsReportedAndTheEntryStays) {
