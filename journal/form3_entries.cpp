@@ -10,7 +10,6 @@ namespace quillmere {
 namespace {
 
 constexpr int lastEntryNumber = 32767;
-constexpr int journalHelpContext = 20;
 
 const QString notSavedTitle = QStringLiteral("Entry Not Saved");
 
@@ -208,7 +207,7 @@ void Form3::Command2_Click() {
 
 void Form3::Command3_Click() {
   const PlatformServices &services = mainModule().services;
-  services.help->showContext(helpFileIn(services.program.folder), journalHelpContext);
+  services.help->showContext(helpFileIn(services.program.folder), HelpContext::Journal);
 }
 
 void Form3::Command4_Click() {
