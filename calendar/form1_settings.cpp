@@ -34,8 +34,6 @@ const QString negativeMessage = QStringLiteral(
     "Please use the (N or S) or (W or E) settings to correct this problem.");
 const QString negativeTitle = QStringLiteral(" Negative Values - Use (N or S) or (W or E)");
 
-constexpr int helpContext = 10;
-
 // The whole text of a box as a number: an optional sign and decimal digits with "." as the
 // point, blanks around allowed. Exponents, words, line breaks and numbers too large to hold
 // are refused, so a box that passed the range check on the number it begins with cannot
@@ -265,7 +263,7 @@ void Form1::Command5_Click() {
 
 void Form1::Command6_Click() {
   const PlatformServices &services = mainModule().services;
-  services.help->showContext(helpFileIn(services.program.folder), helpContext);
+  services.help->showContext(helpFileIn(services.program.folder), HelpContext::ProgramSettings);
 }
 
 // ---- The panel's own controls

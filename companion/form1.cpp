@@ -18,7 +18,6 @@ namespace {
 
 constexpr int red = 255;
 constexpr int white = 16777215;
-constexpr int alarmHelpContext = 50;
 using WindowDesign::boxHeight;
 using WindowDesign::buttonHeight;
 using WindowDesign::caption;
@@ -177,7 +176,7 @@ void Form1::Command2_Click() {
 
 void Form1::Command3_Click() {
   CompanionModule &module = companionModule();
-  module.services.help->showContext(helpFileIn(module.quillpath), alarmHelpContext);
+  module.services.help->showContext(helpFileIn(module.quillpath), HelpContext::Alarm);
 }
 
 void Form1::Form_MouseDown(int Button, int, double X, double) {

@@ -8,8 +8,6 @@ namespace quillwatch {
 
 namespace {
 
-constexpr int aboutHelpContext = 30;
-
 const QString description = QStringLiteral(
     "Quillwatch is an accompanyment to Quillmere, a program which allows you to calculate the "
     "best time to catch fish");
@@ -68,7 +66,7 @@ void frmAbout::cmdOK_Click() {
 
 void frmAbout::cmdSysInfo_Click() {
   CompanionModule &module = companionModule();
-  module.services.help->showContext(helpFileIn(module.quillpath), aboutHelpContext);
+  module.services.help->showContext(helpFileIn(module.quillpath), HelpContext::AboutQuillwatch);
 }
 
 } // namespace quillwatch

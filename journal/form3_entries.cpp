@@ -12,7 +12,6 @@ namespace quillmere {
 namespace {
 
 constexpr int lastEntryNumber = 32767;
-constexpr int journalHelpContext = 20;
 
 const QString notSavedTitle = QStringLiteral("Entry Not Saved");
 
@@ -254,7 +253,7 @@ void Form3::Command2_Click() {
 
 void Form3::Command3_Click() {
   const PlatformServices &services = mainModule().services;
-  services.help->showContext(helpFileIn(services.program.folder), journalHelpContext);
+  services.help->showContext(helpFileIn(services.program.folder), HelpContext::Journal);
 }
 
 void Form3::Command4_Click() {

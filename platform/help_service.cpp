@@ -17,16 +17,10 @@ QString helpDocumentFor(const QString &helpFile) {
 }
 
 QString helpSection(const HelpRequest &request) {
-  if (request.command == HelpCommand::Context) {
-    switch (request.context) {
-    case 10: return QStringLiteral("settings");
-    case 20: return QStringLiteral("journal");
-    case 30: return QStringLiteral("quillwatch");
-    case 50: return QStringLiteral("alarm");
-    default: break;
-    }
-  }
-  return QStringLiteral("contents");
+  if (request.command == HelpCommand::Context)
+    for (const HelpTopic &topic : helpTopics)
+      if (topic.context == request.context) return QString::fromLatin1(topic.section);
+  return QString::fromLatin1(helpContentsSection);
 }
 
 QUrl helpAddress(const HelpRequest &request) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <array>
 #include <functional>
 
 class MessageBoxService;
@@ -42,10 +43,30 @@ protected:
   virtual void show(const HelpRequest &request) = 0;
 };
 
-// The section of the help document for a request: the topic's own section for the
-// contexts the windows open (10 the program settings, 20 the journal, 30 the companion's
-// About box, 50 the alarm window), the contents for the topic finder and for any other
-// context.
+// The help contexts the windows open, by the numbers the programs have always used.
+namespace HelpContext {
+inline constexpr int ProgramSettings = 10; // the settings panel's "He&lp"
+inline constexpr int Journal = 20;         // the journal's "&Help"
+inline constexpr int AboutQuillwatch = 30; // the companion's About box, its "&Help"
+inline constexpr int Alarm = 50;           // the alarm window's "&Help"
+} // namespace HelpContext
+
+// Each context with the section of the help document it opens. The document must have
+// every section named here; its test reads this table.
+struct HelpTopic {
+  int context;
+  const char *section;
+};
+inline constexpr std::array<HelpTopic, 4> helpTopics{{
+    {HelpContext::ProgramSettings, "settings"},
+    {HelpContext::Journal, "journal"},
+    {HelpContext::AboutQuillwatch, "quillwatch"},
+    {HelpContext::Alarm, "alarm"},
+}};
+// The section the topic finder opens, and any context without a topic of its own.
+inline constexpr const char *helpContentsSection = "contents";
+
+// The section of the help document for a request, by the table above.
 QString helpSection(const HelpRequest &request);
 // The address of that section in the help document of `request.file`.
 QUrl helpAddress(const HelpRequest &request);

@@ -1,15 +1,13 @@
 // The help stand-in: each help context opens its own section of the help document in the
 // program's folder, the topic finder its contents; the system's browser gets the address
 // itself, the desktop's opener serves without one; a missing document or nothing to show it
-// gets the short message naming the document; every section it can ask for is in the
-// document we ship.
+// gets the short message naming the document. (The document itself has its own test.)
 #include "platform/help_service.h"
 #include "platform/message_box.h"
 #include "tests/support/recorders.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,19 +104,6 @@ TEST_F(HelpStandIn, TheSystemsBrowserIsHandedTheAddressWithItsSection) {
   EXPECT_EQ(launcher.started.size(), 2);
   EXPECT_EQ(opened, QList<QUrl>{sectionOf(QStringLiteral("contents"))});
   EXPECT_TRUE(boxes.shown.isEmpty());
-}
-
-TEST(HelpDocument, HasEverySectionTheStandInOpens) {
-  QFile file(QStringLiteral(QUILL_HELP_DOCUMENT));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-  const QString text = QString::fromUtf8(file.readAll());
-  for (int context : {10, 20, 30, 50, 0}) {
-    const QString section = helpSection({helpFileIn({}), HelpCommand::Context, context});
-    EXPECT_TRUE(text.contains(QStringLiteral("id=\"%1\"").arg(section))) << context;
-    if (section != QLatin1String("contents")) {
-      EXPECT_TRUE(text.contains(QStringLiteral("href=\"#%1\"").arg(section))) << context;
-    }
-  }
 }
 
 } // namespace
