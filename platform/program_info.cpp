@@ -1,5 +1,7 @@
 #include "platform/program_info.h"
 
+#include "quill_version.h"
+
 #include <QCoreApplication>
 
 QString ProgramInfo::versionText() const {

@@ -5,6 +5,7 @@
 //   about_preview
 #include "calendar/about_box.h"
 #include "calendar/main_module.h"
+#include "platform/program_info.h"
 #include "tests/support/test_platform.h"
 
 #include <QApplication>
@@ -16,9 +17,10 @@ int main(int argc, char **argv) {
   // The box reads only the program's title and version; a test platform keeps the user's
   // own settings out of reach.
   TestPlatform platform;
-  platform.program.major = QUILL_VERSION_MAJOR;
-  platform.program.minor = QUILL_VERSION_MINOR;
-  platform.program.revision = QUILL_VERSION_PATCH;
+  const ProgramInfo built = ProgramInfo::running(MainProgramTitle);
+  platform.program.major = built.major;
+  platform.program.minor = built.minor;
+  platform.program.revision = built.revision;
   RecordingColorPicker colors;
   quillmere::startMainModule(platform.services(), &colors);
 
