@@ -3,18 +3,14 @@
 #include "platform/settings_store.h"
 #include "tests/support/read_only_folder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -325,59 +321,12 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLeavesTheStoreReadable) {
   EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("blocker")});
 }
 
-// Runs only as a child of the tests below, in a process of its own, in the role that its
-// environment names.
-TEST(SettingsStoreChildProcess, PlaysItsRole) {
-  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  const QString file = env.value(QStringLiteral("QUILL_TEST_STORE_FILE"));
-  const QString role = env.value(QStringLiteral("QUILL_TEST_STORE_ROLE"));
-  if (file.isEmpty()) GTEST_SKIP() << "runs only as a child of the store's process tests";
-  SettingsStore store(file);
-  if (role == QLatin1String("writer")) {
-    // Writes its own keys, each in a save of its own.
-    const QString prefix = env.value(QStringLiteral("QUILL_TEST_STORE_PREFIX"));
-    const int count = env.value(QStringLiteral("QUILL_TEST_STORE_COUNT")).toInt();
-    for (int n = 0; n < count; ++n)
-      ASSERT_TRUE(store.SaveSetting(SharedSettings, prefix + QString::number(n), n)) << n;
-  } else if (role == QLatin1String("limited")) {
-    // A disk that takes no more than 4 KB in one file: the write runs short.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    QString reason;
-    store.setFailureReporter([&](const QString &, const QString &why) { reason = why; });
-    EXPECT_FALSE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
-    EXPECT_TRUE(reason.contains(QStringLiteral("File too large"))) << reason.toStdString();
-  } else if (role == QLatin1String("holder")) {
-    // Takes the lock, leaves a half-written new file as a write cut off would, and waits to be
-    // killed.
-    FileLock lock(file + QStringLiteral(".lock"));
-    QString reason;
-    ASSERT_TRUE(lock.acquire(std::chrono::seconds(5), reason)) << reason.toStdString();
-    QFile leftover(file + QStringLiteral(".new-cutoff"));
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.write("[Quillwatch\\Settings]\nlat");
-    leftover.close();
-    std::fputs("holding\n", stdout);
-    std::fflush(stdout);
-    ::sleep(60);
-  } else {
-    FAIL() << "no such role: " << role.toStdString();
-  }
-}
-
-// Starts this test program as a child playing `role` on the store in `file`.
+// Starts the store's helper program (settings_store_child.cpp) as another program playing
+// `role` on the store in `file`.
 void startChild(QProcess &child, const QString &file, const QString &role,
-                const QList<std::pair<QString, QString>> &more = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QUILL_TEST_STORE_FILE"), file);
-  env.insert(QStringLiteral("QUILL_TEST_STORE_ROLE"), role);
-  for (const auto &[name, value] : more)
-    env.insert(name, value);
-  child.setProcessEnvironment(env);
+                const QStringList &more = {}) {
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=SettingsStoreChildProcess.PlaysItsRole")});
+  child.start(QStringLiteral(QUILL_SETTINGS_STORE_CHILD), QStringList{role, file} + more);
 }
 
 void expectCleanExit(QProcess &child) {
@@ -393,9 +342,7 @@ TEST_F(SettingsStoreTest, FourProgramsWritingAtOnceKeepEveryValue) {
   const QString prefixes[4] = {QStringLiteral("main"), QStringLiteral("companion"),
                                QStringLiteral("third"), QStringLiteral("fourth")};
   for (int i = 0; i < 4; ++i)
-    startChild(writers[i], path(), QStringLiteral("writer"),
-               {{QStringLiteral("QUILL_TEST_STORE_PREFIX"), prefixes[i]},
-                {QStringLiteral("QUILL_TEST_STORE_COUNT"), QString::number(count)}});
+    startChild(writers[i], path(), QStringLiteral("writer"), {prefixes[i], QString::number(count)});
   for (QProcess &writer : writers)
     expectCleanExit(writer);
 
@@ -416,15 +363,9 @@ TEST_F(SettingsStoreTest, AWriterKilledHoldingTheLockHoldsUpNobody) {
   QProcess holder;
   startChild(holder, path(), QStringLiteral("holder"));
   ASSERT_TRUE(holder.waitForStarted());
-  // The test framework prints its own lines first.
-  bool holding = false;
-  while (!holding) {
-    while (!holding && holder.canReadLine())
-      holding = holder.readLine().trimmed() == "holding";
-    if (!holding) {
-      ASSERT_TRUE(holder.waitForReadyRead(30000)) << "the child never took the lock";
-    }
-  }
+  while (!holder.canReadLine())
+    ASSERT_TRUE(holder.waitForReadyRead(30000)) << "the child never took the lock";
+  ASSERT_EQ(holder.readLine().trimmed(), "holding");
   FileLock probe(path() + QStringLiteral(".lock"));
   QString reason;
   ASSERT_FALSE(probe.acquire(std::chrono::milliseconds(0), reason)) << "the child holds the lock";
