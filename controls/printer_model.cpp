@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -103,6 +102,10 @@ QRectF PaintedPrinter::extent() const {
     covered = covered.isNull() ? box : covered.united(box);
   }
   return covered;
+}
+
+QPageLayout PaintedPrinter::pageLayout() const {
+  return device_.pageLayout();
 }
 
 PrintOutcome PaintedPrinter::endDocument() {
@@ -206,7 +209,7 @@ std::unique_ptr<PaintedPrinter> makeDefaultPrinter(const QString &jobName, QStri
 }
 
 std::unique_ptr<PaintedPrinter> makePdfPrinter(const QString &path, const QString &title,
-                                               QString &problem) {
+                                               QString &problem, const QLocale &region) {
   // Drawn in memory and put in its place in one step at the end, so that a page that fails
   // on the way leaves no broken file. The folder is checked now, before the page is started.
   if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
@@ -220,7 +223,7 @@ std::unique_ptr<PaintedPrinter> makePdfPrinter(const QString &path, const QStrin
   auto writer = std::make_unique<QPdfWriter>(file.get());
   writer->setResolution(1200);
   // The paper a printer would have here: Letter where the region measures in inches.
-  if (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem)
+  if (region.measurementSystem() == QLocale::ImperialUSSystem)
     writer->setPageSize(QPageSize(QPageSize::Letter));
   writer->setTitle(title);
   writer->setCreator(QGuiApplication::applicationDisplayName());

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QColor>
+#include <QLocale>
+#include <QPageLayout>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -113,6 +115,8 @@ public:
   // The part of the page that its operations cover, in twips from the printable area's
   // corner: what the fit to the paper is worked out from.
   QRectF extent() const;
+  // The paper, its orientation and the printable area on it.
+  QPageLayout pageLayout() const;
 
 protected:
   explicit PaintedPrinter(QPagedPaintDevice &device);
@@ -133,10 +137,11 @@ private:
 // printer cannot be used.
 std::unique_ptr<PaintedPrinter> makeDefaultPrinter(const QString &jobName, QString &problem);
 
-// The page to a PDF file at `path`, written in full or not at all; nullptr with `problem`
-// set when the file cannot be written there.
+// The page to a PDF file at `path`, written in full or not at all, on the paper a printer
+// would have in `region`; nullptr with `problem` set when the file cannot be written there.
 std::unique_ptr<PaintedPrinter> makePdfPrinter(const QString &path, const QString &title,
-                                               QString &problem);
+                                               QString &problem,
+                                               const QLocale &region = QLocale::system());
 
 // Where "Print" sends a page.
 class PrintDestination {

@@ -3,6 +3,7 @@
 #include "companion/alarm_scan.h"
 #include "companion/single_instance.h"
 #include "solunar/days_ahead.h"
+#include "tests/support/case_name.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Stored days as typed elsewhere: held to what the panel offers.
                       RuleCase{"0", "2.6", 100, 3}, RuleCase{"0", "-4", 100, 0},
                       RuleCase{"0", "99999999999", 100, 15}, RuleCase{"0", "nan", 100, 0},
-                      RuleCase{"0", "two", 100, 0}));
+                      RuleCase{"0", "two", 100, 0}),
+    [](const auto &info) {
+      return caseName({"daytype", info.param.daytype, "days", info.param.daysinadvance});
+    });
 
 // The phase, age and prediction of `day` computed as today: the January rule for that day.
 SolunarDay shownAlone(Date day, double gmt) {
@@ -83,7 +87,12 @@ TEST_P(LongScan, EveryDayReadsItsOwnMoon) {
 INSTANTIATE_TEST_SUITE_P(Starts, LongScan,
                          ::testing::Values(ScanCase{1990, 1, 28, -12}, ScanCase{1990, 1, 31, 13},
                                            ScanCase{2026, 1, 25, 13}, ScanCase{2025, 12, 28, -12},
-                                           ScanCase{2200, 12, 31, 13}));
+                                           ScanCase{2200, 12, 31, 13}),
+                         [](const auto &info) {
+                           const ScanCase &c = info.param;
+                           return caseName({"from", caseNumber(c.year), caseNumber(c.month),
+                                            caseNumber(c.day), "gmt", caseNumber(c.gmt)});
+                         });
 
 TEST(SingleInstance, ASecondCompanionDoesNotRunWhileTheFirstDoes) {
   QTemporaryDir folder;

@@ -112,6 +112,37 @@ TEST_F(DataWindow, ClosingByTheFrameHidesWhileAnIconIsShownAndEndsOtherwise) {
   EXPECT_EQ(ends, 0);
   EXPECT_EQ(tray.shown.size(), 2);
 
+  // One icon left, either of the two: the window only hides, and the companion runs on with
+  // that icon, whose menu brings the window back.
+  const struct {
+    const char *name;
+    CheckBox ST::*untick;
+    bool moonStays;
+  } oneIcon[] = {{"the moon phase icon alone", &ST::Check1, true},
+                 {"the fishing prediction icon alone", &ST::cEnable, false}};
+  for (const auto &c : oneIcon) {
+    SCOPED_TRACE(c.name);
+    restart();
+    store({{Key::showmoon, "1"}, {Key::showfish, "1"}});
+    start();
+    ASSERT_TRUE(st().isVisible());
+    (st().*c.untick).setValue(0);
+    st().close();
+    EXPECT_FALSE(st().isVisible());
+    EXPECT_EQ(ends, 0);
+    const NotifyIconOwner *owner = c.moonStays ? static_cast<NotifyIconOwner *>(&st())
+                                               : static_cast<NotifyIconOwner *>(&alarm());
+    EXPECT_EQ(tray.shown.size(), 1);
+    if (tray.shown.size() == 1) {
+      EXPECT_EQ(tray.shown[0].hWnd, owner);
+    }
+    tray.mouse(owner, NotifyMouse::RightButtonDown);
+    EXPECT_TRUE(trayMenu()->isVisible());
+    closeMenu();
+    st().mOpts_Click(0);
+    EXPECT_TRUE(st().isVisible());
+  }
+
   // Both boxes unticked: the companion ends, also while the alarm window is open.
   st().Show();
   st().cEnable.setValue(0);

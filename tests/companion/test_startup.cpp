@@ -5,6 +5,7 @@
 #include "platform/regional.h"
 #include "solunar/days_ahead.h"
 #include "tests/solunar/recording_display.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -238,7 +239,10 @@ TEST_P(Place, LettersTurnTheSignsOnlyWhenExact) {
 INSTANTIATE_TEST_SUITE_P(Letters, Place,
                          ::testing::Values(PlaceCase{"S", "E", -41.5, 174.75},
                                            PlaceCase{"s", "w", 41.5, 174.75},
-                                           PlaceCase{"N", "W", 41.5, -174.75}));
+                                           PlaceCase{"N", "W", 41.5, -174.75}),
+                         [](const auto &info) {
+                           return caseName({info.param.NorS, info.param.WorE});
+                         });
 
 // The values the main window shows for a day at a place, computed as its date step does.
 struct MainWindowDay {

@@ -216,7 +216,9 @@ TEST_P(FocusMoves, RunLostFocusThenGotFocus) {
   EXPECT_EQ(form.ActiveControl(), &form.Combo1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShownOrNot, FocusMoves, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ShownOrNot, FocusMoves, ::testing::Bool(), [](const auto &info) {
+  return std::string(info.param ? "Shown" : "NotShown");
+});
 
 TEST(Focus, ReturningFromAnotherWindowRunsNoFocusHandlers) {
   DemoForm form;

@@ -686,3 +686,77 @@ TEST_F(Form3Fixture, TabWalksTheFieldsInTheirOrder) {
 
 } // namespace
 } // namespace quillmere
+
+namespace quillmere {
+namespace {
+
+// A save refused for a character that an entry file cannot hold names the field the
+// character is in, whichever of the fifteen fields that is.
+struct RefusedField {
+  const char *name;
+  const char *box;   // the field's box on the window
+  const char *field; // the field as the message names it
+};
+
+class RefusedSave : public Form3Fixture, public ::testing::WithParamInterface<RefusedField> {};
+
+TEST_P(RefusedSave, TheMessageNamesTheFieldThatHoldsTheCharacter) {
+  const RefusedField &c = GetParam();
+  store(1, trip("25", "3", "1999", QStringLiteral("kept")));
+  Form3 &f = form();
+  f.Load();
+  const QByteArray before = fileBytes(1);
+  Control *box = nullptr;
+  for (Control *control : f.controls())
+    if (control->Name() == QLatin1String(c.box)) box = control;
+  ASSERT_NE(box, nullptr) << c.box;
+  const auto putText = [&](const QString &text) {
+    if (auto *combo = dynamic_cast<ComboBox *>(box))
+      combo->setText(text);
+    else
+      dynamic_cast<TextBox &>(*box).setText(text);
+  };
+  const auto textOf = [&] {
+    if (auto *combo = dynamic_cast<ComboBox *>(box)) return combo->Text();
+    return dynamic_cast<TextBox &>(*box).Text();
+  };
+
+  // A double quote, and a character the single-byte code page lacks. The saving operation
+  // is the one "&Save Entry" ends in; the button's date check would first tidy a character
+  // out of the three date boxes.
+  for (const QString &character : {QStringLiteral("\""), QStringLiteral("\u2191")}) {
+    const QString typed = QStringLiteral("1") + character + QStringLiteral("2");
+    putText(typed);
+    EXPECT_FALSE(f.saveent());
+    ASSERT_FALSE(messages().isEmpty());
+    const QString said = messages().last().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The entry was not saved: the %1 field holds ")
+                                    .arg(QString::fromLatin1(c.field))))
+        << said.toStdString();
+    EXPECT_EQ(fileBytes(1), before);
+    EXPECT_EQ(textOf(), typed);
+  }
+  EXPECT_EQ(messages().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RefusedSave,
+    ::testing::Values(RefusedField{"Day", "Text1", "Day"},
+                      RefusedField{"Month", "Text13", "Month"},
+                      RefusedField{"Year", "Text14", "Year"},
+                      RefusedField{"Notes", "Text200", "Notes"},
+                      RefusedField{"Temperature", "Text3", "Temperature"},
+                      RefusedField{"TripTime", "Text4", "Trip Time"},
+                      RefusedField{"TideType", "Text5", "Tide Type"},
+                      RefusedField{"WindStrength", "Text6", "Strength"},
+                      RefusedField{"FishQuantity", "Text7", "Quantity"},
+                      RefusedField{"Wind", "Combo1", "Wind"},
+                      RefusedField{"Tide", "Combo2", "Tide"},
+                      RefusedField{"Catch", "Combo3", "Catch"},
+                      RefusedField{"FirstPlace", "Text9", "first GPS or Place"},
+                      RefusedField{"SecondPlace", "Text10", "second GPS or Place"},
+                      RefusedField{"BestTime", "Text11", "Best Time"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quillmere

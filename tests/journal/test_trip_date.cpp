@@ -1,4 +1,5 @@
 #include "journal/trip_date.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "1", "2200", false},
         TripDateCase{"", "3", "1999", Outcome::NoDay, "", "", "", false},
         TripDateCase{"7", "", "", Outcome::NoMonth, "", "", "", false},
-        TripDateCase{"7", "3", "", Outcome::NoYear, "", "", "", false}));
+        TripDateCase{"7", "3", "", Outcome::NoYear, "", "", "", false}),
+    [](const auto &info) { return caseName({info.param.day, info.param.month, info.param.year}); });
 
 TEST(TripDate, AcceptedDateIsTheTypedDayAtMidnight) {
   const TripDateCheck check = checkTripDate("07", "3", "1999", 2026);

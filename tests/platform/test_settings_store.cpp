@@ -3,18 +3,16 @@
 #include "platform/settings_store.h"
 #include "tests/support/read_only_folder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +29,14 @@ void writeFile(const QString &path, const QByteArray &bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(bytes);
+}
+
+// A file of exactly `size` bytes that would read well but for its size: latitude 27 and one
+// long value.
+QByteArray settingsFileOfSize(qsizetype size) {
+  QByteArray bytes("[Quillwatch\\Settings]\nlatdeg=27\nbig=");
+  bytes += QByteArray(size - bytes.size() - 1, 'x');
+  return bytes + '\n';
 }
 
 struct Failure {
@@ -264,16 +270,57 @@ TEST_F(SettingsStoreTest, AnyNameAndValueSurviveARoundTrip) {
   EXPECT_FALSE(text.contains(QLatin1Char('\t')));
 }
 
-TEST_F(SettingsStoreTest, AHandEditedFileWithCommentsAndCrLfLineEndsReads) {
-  writeFile(path(), "\xEF\xBB\xBF; edited by hand\r\n\r\n[Quillwatch\\Settings]\r\n"
-                    "  # another comment\r\nlatdeg=27\r\ngmt= 10 \r\n"
-                    "[Quillmere\\Settings\\Locations\\Lake]\r\ngmt=9.5\r\n");
-  EXPECT_EQ(store.GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"));
-  EXPECT_EQ(store.GetSetting(SharedSettings, K::gmt), QStringLiteral(" 10 "));
-  EXPECT_EQ(store.GetSetting(LocationEntry(QStringLiteral("Lake")), K::gmt), QStringLiteral("9.5"));
-  ASSERT_TRUE(store.SaveSetting(SharedSettings, K::latmin, "5"));
-  EXPECT_EQ(filesInDir(), storeFiles());
-  EXPECT_EQ(other().GetSetting(SharedSettings, K::latdeg), QStringLiteral("27"));
+TEST_F(SettingsStoreTest, AHandEditedFileReadsEveryValueAndIsNotMovedAside) {
+  struct Value {
+    SettingsArea area;
+    const char *key;
+    const char *text;
+  };
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    QList<Value> values;
+  };
+  const SettingsArea lake = LocationEntry(QStringLiteral("Lake"));
+  const Case cases[] = {
+      {"comments, blank lines and CR LF line ends after a byte-order mark",
+       "\xEF\xBB\xBF; edited by hand\r\n\r\n[Quillwatch\\Settings]\r\n"
+       "  # another comment\r\nlatdeg=27\r\ngmt= 10 \r\n"
+       "[Quillmere\\Settings\\Locations\\Lake]\r\ngmt=9.5\r\n",
+       {{SharedSettings, K::latdeg, "27"}, {SharedSettings, K::gmt, " 10 "}, {lake, K::gmt, "9.5"}}},
+      // As most editors that write a byte-order mark save the file.
+      {"a byte-order mark right before the first section",
+       "\xEF\xBB\xBF[Quillwatch\\Settings]\nlatdeg=27\nNorS=S\n[Quillmere\\Settings]\nwinstate=2\n",
+       {{SharedSettings, K::latdeg, "27"}, {SharedSettings, K::NorS, "S"},
+        {MainSettings, K::winstate, "2"}}},
+      // A key changed by adding a line below the old one: the later line is the one meant.
+      {"a key written twice in one section",
+       "[Quillwatch\\Settings]\nlatdeg=27\nlatmin=5\nlatdeg=33\n",
+       {{SharedSettings, K::latdeg, "33"}, {SharedSettings, K::latmin, "5"}}},
+      {"a section written twice, the key in both",
+       "[Quillwatch\\Settings]\nlatdeg=27\n[Quillmere\\Settings]\nwinstate=2\n"
+       "[Quillwatch\\Settings\\]\nlatdeg=33\n",
+       {{SharedSettings, K::latdeg, "33"}, {MainSettings, K::winstate, "2"}}},
+  };
+  for (const Case &c : cases) {
+    QTemporaryDir caseDir;
+    const QString file = caseDir.filePath(QStringLiteral("settings.ini"));
+    writeFile(file, c.bytes);
+    SettingsStore main(file);
+    for (const Value &v : c.values)
+      EXPECT_EQ(main.GetSetting(v.area, v.key, "missing"), QString::fromUtf8(v.text))
+          << c.what << ": " << v.key;
+
+    // The next save keeps every value as read and moves nothing aside.
+    ASSERT_TRUE(main.SaveSetting(SharedSettings, K::quillpath, "/opt/quillmere")) << c.what;
+    EXPECT_EQ(QDir(caseDir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              storeFiles())
+        << c.what;
+    SettingsStore reader(file);
+    for (const Value &v : c.values)
+      EXPECT_EQ(reader.GetSetting(v.area, v.key, "missing"), QString::fromUtf8(v.text))
+          << c.what << ": " << v.key << " after the save";
+  }
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileGivesDefaultsAndIsKeptAside) {
@@ -284,6 +331,7 @@ TEST_F(SettingsStoreTest, ADamagedFileGivesDefaultsAndIsKeptAside) {
       {"key outside a section", QByteArray("latdeg=27\n[Quillwatch\\Settings]\n")},
       {"unclosed section", QByteArray("[Quillwatch\\Settings\nlatdeg=27\n")},
       {"broken escape", QByteArray("[Quillwatch\\Settings]\nlat%zzdeg=27\n")},
+      {"one byte larger than the reader takes", settingsFileOfSize(maxSettingsFileSize + 1)},
   };
   for (const auto &[what, damaged] : cases) {
     QTemporaryDir caseDir;
@@ -307,6 +355,36 @@ TEST_F(SettingsStoreTest, ADamagedFileGivesDefaultsAndIsKeptAside) {
   }
 }
 
+TEST_F(SettingsStoreTest, TwoDamagedFilesKeptAsideInOneSecondAreBothKept) {
+  const QByteArray first("[Quillwatch\\Settings]\nlatdeg 27\n");
+  const QByteArray second("[Quillwatch\\Settings]\nlatdeg 33\n");
+  // The copies are named by the second they are moved aside in. Two saves take milliseconds,
+  // so begun early in a second they both fall into it; a machine too busy for that tries again.
+  for (int attempt = 1;; ++attempt) {
+    QTemporaryDir caseDir;
+    const QString file = caseDir.filePath(QStringLiteral("settings.ini"));
+    SettingsStore main(file);
+    while (QTime::currentTime().msec() > 200)
+      ::usleep(1000);
+    writeFile(file, first);
+    ASSERT_TRUE(main.SaveSetting(SharedSettings, K::latmin, "1"));
+    writeFile(file, second);
+    ASSERT_TRUE(main.SaveSetting(SharedSettings, K::latmin, "2"));
+
+    const QDir folder(caseDir.path());
+    const QStringList kept =
+        folder.entryList({QStringLiteral("settings.ini.damaged-*")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(QSet<QByteArray>({contentsOf(folder.filePath(kept[0])),
+                                contentsOf(folder.filePath(kept[1]))}),
+              QSet<QByteArray>({first, second}));
+    EXPECT_EQ(SettingsStore(file).GetSetting(SharedSettings, K::latmin), QStringLiteral("2"));
+    // The same second's name, told apart by a number.
+    if (kept[1].startsWith(kept[0])) break;
+    ASSERT_LT(attempt, 5) << "the two saves never fell into one second";
+  }
+}
+
 TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLeavesTheStoreReadable) {
   // A folder that cannot be made: its parent is a plain file. (Permissions would not stop a
   // test run with administrator rights.)
@@ -325,59 +403,12 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLeavesTheStoreReadable) {
   EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("blocker")});
 }
 
-// Runs only as a child of the tests below, in a process of its own, in the role that its
-// environment names.
-TEST(SettingsStoreChildProcess, PlaysItsRole) {
-  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  const QString file = env.value(QStringLiteral("QUILL_TEST_STORE_FILE"));
-  const QString role = env.value(QStringLiteral("QUILL_TEST_STORE_ROLE"));
-  if (file.isEmpty()) GTEST_SKIP() << "runs only as a child of the store's process tests";
-  SettingsStore store(file);
-  if (role == QLatin1String("writer")) {
-    // Writes its own keys, each in a save of its own.
-    const QString prefix = env.value(QStringLiteral("QUILL_TEST_STORE_PREFIX"));
-    const int count = env.value(QStringLiteral("QUILL_TEST_STORE_COUNT")).toInt();
-    for (int n = 0; n < count; ++n)
-      ASSERT_TRUE(store.SaveSetting(SharedSettings, prefix + QString::number(n), n)) << n;
-  } else if (role == QLatin1String("limited")) {
-    // A disk that takes no more than 4 KB in one file: the write runs short.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    QString reason;
-    store.setFailureReporter([&](const QString &, const QString &why) { reason = why; });
-    EXPECT_FALSE(store.SaveSetting(SharedSettings, K::latdeg, "27"));
-    EXPECT_TRUE(reason.contains(QStringLiteral("File too large"))) << reason.toStdString();
-  } else if (role == QLatin1String("holder")) {
-    // Takes the lock, leaves a half-written new file as a write cut off would, and waits to be
-    // killed.
-    FileLock lock(file + QStringLiteral(".lock"));
-    QString reason;
-    ASSERT_TRUE(lock.acquire(std::chrono::seconds(5), reason)) << reason.toStdString();
-    QFile leftover(file + QStringLiteral(".new-cutoff"));
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.write("[Quillwatch\\Settings]\nlat");
-    leftover.close();
-    std::fputs("holding\n", stdout);
-    std::fflush(stdout);
-    ::sleep(60);
-  } else {
-    FAIL() << "no such role: " << role.toStdString();
-  }
-}
-
-// Starts this test program as a child playing `role` on the store in `file`.
+// Starts the store's helper program (settings_store_child.cpp) as another program playing
+// `role` on the store in `file`.
 void startChild(QProcess &child, const QString &file, const QString &role,
-                const QList<std::pair<QString, QString>> &more = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QUILL_TEST_STORE_FILE"), file);
-  env.insert(QStringLiteral("QUILL_TEST_STORE_ROLE"), role);
-  for (const auto &[name, value] : more)
-    env.insert(name, value);
-  child.setProcessEnvironment(env);
+                const QStringList &more = {}) {
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=SettingsStoreChildProcess.PlaysItsRole")});
+  child.start(QStringLiteral(QUILL_SETTINGS_STORE_CHILD), QStringList{role, file} + more);
 }
 
 void expectCleanExit(QProcess &child) {
@@ -393,9 +424,7 @@ TEST_F(SettingsStoreTest, FourProgramsWritingAtOnceKeepEveryValue) {
   const QString prefixes[4] = {QStringLiteral("main"), QStringLiteral("companion"),
                                QStringLiteral("third"), QStringLiteral("fourth")};
   for (int i = 0; i < 4; ++i)
-    startChild(writers[i], path(), QStringLiteral("writer"),
-               {{QStringLiteral("QUILL_TEST_STORE_PREFIX"), prefixes[i]},
-                {QStringLiteral("QUILL_TEST_STORE_COUNT"), QString::number(count)}});
+    startChild(writers[i], path(), QStringLiteral("writer"), {prefixes[i], QString::number(count)});
   for (QProcess &writer : writers)
     expectCleanExit(writer);
 
@@ -416,15 +445,9 @@ TEST_F(SettingsStoreTest, AWriterKilledHoldingTheLockHoldsUpNobody) {
   QProcess holder;
   startChild(holder, path(), QStringLiteral("holder"));
   ASSERT_TRUE(holder.waitForStarted());
-  // The test framework prints its own lines first.
-  bool holding = false;
-  while (!holding) {
-    while (!holding && holder.canReadLine())
-      holding = holder.readLine().trimmed() == "holding";
-    if (!holding) {
-      ASSERT_TRUE(holder.waitForReadyRead(30000)) << "the child never took the lock";
-    }
-  }
+  while (!holder.canReadLine())
+    ASSERT_TRUE(holder.waitForReadyRead(30000)) << "the child never took the lock";
+  ASSERT_EQ(holder.readLine().trimmed(), "holding");
   FileLock probe(path() + QStringLiteral(".lock"));
   QString reason;
   ASSERT_FALSE(probe.acquire(std::chrono::milliseconds(0), reason)) << "the child holds the lock";
@@ -557,12 +580,21 @@ TEST_F(SettingsStoreTest, AChangeTheReaderWouldRefuseIsNotSaved) {
 }
 
 TEST_F(SettingsStoreTest, TheSizeLimitIsTheReadersOwn) {
-  // Up to the limit a change is kept and reads back; one value more is refused.
-  ASSERT_TRUE(store.SaveSetting(MainSettings, QStringLiteral("big"),
-                                QString(maxSettingsFileSize - 4096, QLatin1Char('x'))));
-  EXPECT_EQ(other().GetSetting(MainSettings, QStringLiteral("big")).size(),
-            maxSettingsFileSize - 4096);
-  EXPECT_FALSE(store.SaveSetting(MainSettings, QStringLiteral("more"), QString(8192, 'y')));
+  // The writer stops at the reader's byte: a change that makes the file exactly as large as
+  // the reader takes is kept and reads back; one that makes it one byte larger is refused and
+  // leaves the file as it was. (One byte more, written by hand, reads as damaged.)
+  const QString big = QStringLiteral("big");
+  ASSERT_TRUE(store.SaveSetting(MainSettings, big, "x"));
+  const qsizetype fill = maxSettingsFileSize - QFileInfo(path()).size() + 1;
+  ASSERT_TRUE(store.SaveSetting(MainSettings, big, QString(fill, QLatin1Char('x'))));
+  EXPECT_EQ(QFileInfo(path()).size(), maxSettingsFileSize);
+  EXPECT_EQ(other().GetSetting(MainSettings, big).size(), fill);
+  const QByteArray atTheLimit = contentsOf(path());
+
+  EXPECT_FALSE(store.SaveSetting(MainSettings, big, QString(fill + 1, QLatin1Char('x'))));
+  EXPECT_EQ(contentsOf(path()), atTheLimit);
+  EXPECT_EQ(other().GetSetting(MainSettings, big).size(), fill);
+  EXPECT_TRUE(damagedFiles().isEmpty());
   ASSERT_EQ(failures.size(), 1);
   EXPECT_EQ(failures[0].reason,
             QStringLiteral("The settings would take more than the 4 MB a settings file may hold."));

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "platform/time_zone.h"
+#include "tests/support/case_name.h"
 #include "tests/support/computers_zone.h"
 #include "tests/support/fixed_clock_zone.h"
 
@@ -85,7 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "India Standard Time", 330, "India Standard Time"},
         ZoneCase{"Asia/Kathmandu", utc(2024, 1, 15), TimeZoneUnknown, -345, 0, 345, "Nepal Time",
                  345, "Nepal Time"},
-        ZoneCase{"UTC", utc(2024, 7, 1), TimeZoneUnknown, 0, 0, 0, "UTC", 0, "UTC"}));
+        ZoneCase{"UTC", utc(2024, 7, 1), TimeZoneUnknown, 0, 0, 0, "UTC", 0, "UTC"}),
+    [](const auto &info) {
+      return caseName({info.param.zoneId,
+                       info.param.at.toString(QStringLiteral("yyyyMMdd")).toStdString()});
+    });
 
 TEST(SystemTimeZone, DaylightAndStandardNamesDifferWhereTheZoneHasBoth) {
   FixedClock clock(utc(2024, 7, 1));

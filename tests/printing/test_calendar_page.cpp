@@ -246,6 +246,42 @@ TEST_F(CalendarPageTest, NoCellLineRunsIntoTheNextCell) {
   EXPECT_GT(lines, 4 * 31);
 }
 
+// The recorder's metrics with every text `factor` times as wide, in columns as wide as ever:
+// a cell's lines come out too long for it, the longer the larger the factor.
+class WideType : public PrintMetrics {
+public:
+  explicit WideType(double factor) : factor_(factor) {}
+  double textWidth(const QString &text, double points) const override {
+    return plain_.textWidth(text, points) * factor_;
+  }
+  double lineHeight(double points) const override { return plain_.lineHeight(points); }
+  double averageCharWidth(double points) const override { return plain_.averageCharWidth(points); }
+
+private:
+  RecordingPrinter plain_;
+  double factor_;
+};
+
+TEST_F(CalendarPageTest, NoCellTextIsSetBelowTheSmallestSizeHoweverLongItIs) {
+  for (const double factor : {1.5, 3.0, 100.0}) {
+    const WideType wide(factor);
+    RecordingPrinter laidOut(wide);
+    PrinterModel onWide(laidOut);
+    CalendarPage month(state, onWide);
+    month.month = 6;
+    month.year = 2024;
+    month.options = allOptions;
+    month.print();
+    int squeezed = 0;
+    for (const PrintOp &op : laidOut.texts()) {
+      if (op.fontSize > 7 || op.text.trimmed().isEmpty()) continue;
+      EXPECT_GE(op.fontSize, 5) << op.text.toStdString() << " at " << factor << " times the width";
+      if (op.fontSize < 7) ++squeezed;
+    }
+    EXPECT_GT(squeezed, 4 * 30) << factor;
+  }
+}
+
 TEST_F(CalendarPageTest, NewAndFullMoonDiscsWithLabelAndTime) {
   // June 2024: new moon on the 6th, full moon on the 22nd.
   print(6, 2024, {false, false, false, false, true});

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <map>
+
 using quillmere::Form4;
 
 namespace {
@@ -52,6 +54,28 @@ protected:
 
   RecordingPrintDestination destination;
 };
+
+// The texts of each day's cell on a printed page, by day: what follows the day number up to
+// the next day's number or the legends. The blank that begins a first-column cell and the
+// lines under each week are left out.
+std::map<int, QList<PrintOp>> cellsOf(const RecordingPrinter &page) {
+  static const QRegularExpression number(QStringLiteral("^ (\\d{1,2})$"));
+  static const QRegularExpression weekLine(QStringLiteral("^ *_+$"));
+  std::map<int, QList<PrintOp>> cells;
+  int day = 0;
+  for (const PrintOp &op : page.texts()) {
+    if (op.text == QStringLiteral("     Fishing Prediction Legend:")) break;
+    if (op.fontSize == 20) {
+      if (const auto m = number.match(op.text); m.hasMatch()) {
+        day = m.captured(1).toInt();
+        cells[day];
+      }
+      continue;
+    }
+    if (day > 0 && !weekLine.match(op.text).hasMatch()) cells[day] << op;
+  }
+  return cells;
+}
 
 TEST_F(PrintDialog, OpensWithItsTextsTodaysMonthAndTheDefaultChoices) {
   Form4 &f = form();
@@ -209,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"TwoDigitYear", "March", "25", "four digits"},
                       Refusal{"FiveDigitYear", "March", "20250", "four digits"},
                       Refusal{"WordForYear", "March", "next", "four digits"},
-                      Refusal{"FractionYear", "March", "2025.5", "four digits"}),
+                      Refusal{"FractionYear", "March", "2025.5", "four digits"},
+                      Refusal{"LeadingZeroYear", "March", "0999", "four digits"},
+                      Refusal{"YearZero", "March", "0000", "four digits"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PrintDialog, DecemberKeepsItsLeadingBlankAndPrints) {
@@ -284,7 +310,7 @@ TEST_F(PrintDialog, ThePointerIsBusyWhileThePagePrints) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(PrintDialog, LocationLineFromAnEmptyStoreAndThePanelsBoxes) {
+TEST_F(PrintDialog, LocationLineFromTheStoreAndThePanelsBoxes) {
   quillmere::Form1 &main = quillmere::windows().mainWindow();
   main.Text17.setText(QStringLiteral("10"));
   main.Text16.setText(QStringLiteral("AUS Eastern Standard Time"));
@@ -294,6 +320,20 @@ TEST_F(PrintDialog, LocationLineFromAnEmptyStoreAndThePanelsBoxes) {
   EXPECT_NE(destination.last().findText(
                 QStringLiteral("Location: Lat: 0. 0' N   Lon: 0. 0' W  Gmt: 10 hrs  AUS Eastern "
                                "Standard Time")),
+            nullptr);
+  // A place whose every part differs from the others: each comes from its own key.
+  const std::pair<const char *, const char *> place[] = {
+      {SettingKeys::latdeg, "27"}, {SettingKeys::latmin, "28"}, {SettingKeys::NorS, "S"},
+      {SettingKeys::londeg, "153"}, {SettingKeys::lonmin, "2"}, {SettingKeys::WorE, "E"}};
+  for (const auto &[key, value] : place)
+    store().SaveSetting(SharedSettings, QString::fromLatin1(key), value);
+  Form4 &second = quillmere::windows().printDialog.get();
+  second.Show();
+  second.Command1_Click();
+  ASSERT_EQ(destination.printers.size(), 2u);
+  EXPECT_NE(destination.last().findText(
+                QStringLiteral("Location: Lat: 27. 28' S   Lon: 153. 2' E  Gmt: 10 hrs  AUS "
+                               "Eastern Standard Time")),
             nullptr);
   // The credit line names the program's site unless another address is stored.
   const QRegularExpression credit(
@@ -344,6 +384,103 @@ TEST_F(PrintDialog, TheMainWindowsBoxesShowTheLastPrintedDayAfterwards) {
     EXPECT_EQ(box.Text().toStdString(), boxes.text(role)) << static_cast<int>(role);
   }
   EXPECT_EQ(s.datetext, "30-4-2025");
+}
+
+// One box ticked alone: what every cell of the page then carries besides its day number.
+struct OptionAlone {
+  const char *name;
+  CheckBox Form4::*box;
+  QStringList lines; // the kinds of text every cell carries, in printing order
+  bool moons;        // the days of new and full moon carry their disc, label and time
+};
+
+// The kind of a text in a cell: the stars, a data line by its start, a moon label or time.
+QString kindOf(const PrintOp &op) {
+  static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d "));
+  if (op.fontSize == 22) return QStringLiteral("stars");
+  const std::pair<const char *, const char *> lines[] = {
+      {"S  Rise: ", "sun"}, {"M  Rise: ", "moonrise"}, {"Maj: ", "major"}, {"Min: ", "minor"}};
+  for (const auto &[start, kind] : lines)
+    if (op.text.startsWith(QString::fromLatin1(start))) return QString::fromLatin1(kind);
+  if (op.text == QStringLiteral("New Moon") || op.text == QStringLiteral("Full Moon"))
+    return QStringLiteral("moon");
+  if (time.match(op.text).hasMatch()) return QStringLiteral("time");
+  return op.text;
+}
+
+class OneOptionTicked : public PrintDialog, public ::testing::WithParamInterface<OptionAlone> {};
+
+TEST_P(OneOptionTicked, EveryCellCarriesItsLinesAndNoOthers) {
+  const OptionAlone &c = GetParam();
+  Form4 &f = form();
+  f.Show();
+  setTicks({0, 0, 0, 0, 0});
+  clickControl(f.*c.box);
+  ASSERT_EQ((f.*c.box).Value(), 1);
+  clickControl(f.Command1);
+  ASSERT_EQ(destination.printers.size(), 1u);
+  const RecordingPrinter &page = destination.last();
+
+  // June 2024: new moon on the 6th, full moon on the 22nd.
+  const auto cells = cellsOf(page);
+  ASSERT_EQ(cells.size(), 30u);
+  int moonDays = 0;
+  for (const auto &[day, texts] : cells) {
+    QStringList kinds;
+    for (const PrintOp &op : texts)
+      kinds << kindOf(op);
+    QStringList expected = c.lines;
+    if (c.moons && (day == 6 || day == 22)) {
+      expected << QStringLiteral("moon") << QStringLiteral("time");
+      ++moonDays;
+    }
+    EXPECT_EQ(kinds.join(QLatin1Char(',')).toStdString(),
+              expected.join(QLatin1Char(',')).toStdString())
+        << "day " << day;
+  }
+  EXPECT_EQ(page.discs().size(), moonDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, OneOptionTicked,
+    ::testing::Values(
+        OptionAlone{"FishingPrediction", &Form4::Check4, {QStringLiteral("stars")}, false},
+        OptionAlone{"MajorAndMinorTimes", &Form4::Check3,
+                    {QStringLiteral("major"), QStringLiteral("minor")}, false},
+        OptionAlone{"MoonriseAndMoonset", &Form4::Check2, {QStringLiteral("moonrise")}, false},
+        OptionAlone{"SunriseAndSunset", &Form4::Check1, {QStringLiteral("sun")}, false},
+        OptionAlone{"FullAndNewMoons", &Form4::Check5, {}, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PrintDialog, ADaysPeriodLinesShowTheMainWindowsPeriodBoxesInTheirOrder) {
+  // Sydney, stored as the settings panel stores it; the main window shows today, 20 June.
+  platform.clock.set(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
+  const std::pair<const char *, const char *> place[] = {
+      {SettingKeys::currentloc, "Sydney"}, {SettingKeys::latdeg, "33"}, {SettingKeys::latmin, "52"},
+      {SettingKeys::NorS, "S"},           {SettingKeys::londeg, "151"}, {SettingKeys::lonmin, "12"},
+      {SettingKeys::WorE, "E"},           {SettingKeys::gmt, "10"}};
+  for (const auto &[key, value] : place)
+    store().SaveSetting(SharedSettings, QString::fromLatin1(key), value);
+  quillmere::Form1 &main = quillmere::windows().mainWindow();
+  main.Load();
+  main.Activateform();
+  ASSERT_TRUE(platform.messages.shown.isEmpty());
+  const QString majors = QStringLiteral("Maj: %1 Maj: %2").arg(main.Text4(1).Text(), main.Text5.Text());
+  const QString minors = QStringLiteral("Min: %1 Min: %2").arg(main.Text7.Text(), main.Text8.Text());
+  // Four times of the day, none of them set aside.
+  static const QRegularExpression fourTimes(
+      QStringLiteral("^(Maj|Min): \\d\\d:\\d\\d [AP]M (Maj|Min): \\d\\d:\\d\\d [AP]M$"));
+  ASSERT_TRUE(fourTimes.match(majors).hasMatch()) << majors.toStdString();
+  ASSERT_TRUE(fourTimes.match(minors).hasMatch()) << minors.toStdString();
+
+  form().Show();
+  setTicks({0, 1, 0, 0, 0});
+  clickControl(form().Command1);
+  ASSERT_EQ(destination.printers.size(), 1u);
+  const QList<PrintOp> cell = cellsOf(destination.last()).at(20);
+  ASSERT_EQ(cell.size(), 2);
+  EXPECT_EQ(cell[0].text, majors);
+  EXPECT_EQ(cell[1].text, minors);
 }
 
 } // namespace

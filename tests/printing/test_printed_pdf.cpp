@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -144,6 +146,123 @@ TEST_F(PrintedPdf, APageTheDiskCannotHoldIsToldAndLeavesNoFile) {
       << outcome.problem.toStdString();
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
             QStringList{QStringLiteral("March 2025.pdf")});
+}
+
+// What a poppler tool makes of a PDF file: its standard output, or nothing when it fails.
+QByteArray popplerOutput(const QString &tool, const QStringList &arguments) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  EXPECT_FALSE(program.isEmpty()) << tool.toStdString() << " (poppler-utils) is needed";
+  QProcess reader;
+  reader.start(program, arguments);
+  if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
+    ADD_FAILURE() << tool.toStdString() << ": " << reader.readAllStandardError().toStdString();
+    return {};
+  }
+  return reader.readAllStandardOutput();
+}
+
+// A page that does not fit the paper: `lines` lines of `words` words at 20 points, and a disc
+// beyond the end of the last line and below it, where the page reaches furthest.
+struct Oversize {
+  const char *name;
+  int lines;
+  int words;
+};
+
+class PageOnPaper : public ::testing::TestWithParam<Oversize> {};
+
+TEST_P(PageOnPaper, EveryTextAndDiscLiesInsideThePrintableArea) {
+  const Oversize &c = GetParam();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("page.pdf"));
+  QString problem;
+  const auto pdf = makePdfPrinter(path, QStringLiteral("Oversize"), problem);
+  ASSERT_NE(pdf, nullptr) << problem.toStdString();
+  PrinterModel model(*pdf);
+  model.setLandscape();
+  model.setFontSize(20);
+  QStringList words;
+  for (int line = 1; line <= c.lines; ++line) {
+    QStringList onLine;
+    for (int word = 1; word <= c.words; ++word)
+      onLine << QStringLiteral("L%1W%2").arg(line).arg(word);
+    model.printLine(onLine.join(QLatin1Char(' ')));
+    words << onLine;
+  }
+  const QRectF text = pdf->extent();
+  model.circle(text.bottomRight() + QPointF(300, 300), 150, QColor(Qt::black));
+  ASSERT_TRUE(model.endDocument().done);
+
+  // In points from the paper's top-left corner, as the poppler tools measure.
+  const QPageLayout layout = pdf->pageLayout();
+  const QRectF printable = layout.paintRect(QPageLayout::Point);
+  const QRectF paper = layout.fullRect(QPageLayout::Point);
+  ASSERT_TRUE(paper.width() < text.width() / 20 || paper.height() < text.height() / 20)
+      << "the page fits the paper as it is";
+
+  // Every word is on the paper once, inside the printable area.
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+  QStringList found;
+  const QString boxes =
+      QString::fromUtf8(popplerOutput(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+  for (auto m = word.globalMatch(boxes); m.hasNext();) {
+    const QRegularExpressionMatch w = m.next();
+    const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                     QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+    EXPECT_TRUE(printable.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+        << w.captured(5).toStdString() << " at " << box.x() << ", " << box.y();
+    found << w.captured(5);
+  }
+  EXPECT_EQ(found.join(QLatin1Char(' ')).toStdString(), words.join(QLatin1Char(' ')).toStdString());
+
+  // Everything drawn, the disc with it, lies inside the printable area and reaches its edge:
+  // the page is shrunk just enough, not cut off. At 72 dots an inch a dot is a point.
+  const QString image = folder.filePath(QStringLiteral("page"));
+  popplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"),
+                                             QStringLiteral("-gray"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), path, image});
+  const QImage rendered(image + QStringLiteral(".png"));
+  ASSERT_FALSE(rendered.isNull());
+  QRect ink;
+  for (int y = 0; y < rendered.height(); ++y)
+    for (int x = 0; x < rendered.width(); ++x)
+      if (qGray(rendered.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+  EXPECT_TRUE(printable.adjusted(-1.5, -1.5, 1.5, 1.5).contains(QRectF(ink)))
+      << "ink from " << ink.left() << ", " << ink.top() << " to " << ink.right() << ", "
+      << ink.bottom();
+  EXPECT_TRUE(ink.right() >= printable.right() - 3 || ink.bottom() >= printable.bottom() - 3)
+      << "ink ends at " << ink.right() << ", " << ink.bottom();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageOnPaper,
+                         ::testing::Values(Oversize{"TooTall", 60, 3}, Oversize{"TooWide", 2, 40}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PdfPaper, LetterWhereTheRegionMeasuresInInchesA4Elsewhere) {
+  const struct {
+    QLocale region;
+    const char *size; // landscape, in points
+  } cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "792 x 612"},
+               {QLocale(QLocale::German, QLocale::Germany), "842 x 595"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.region.name().toStdString());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.pdf"));
+    QString problem;
+    const auto pdf = makePdfPrinter(path, QStringLiteral("Paper"), problem, c.region);
+    ASSERT_NE(pdf, nullptr) << problem.toStdString();
+    PrinterModel model(*pdf);
+    model.setLandscape();
+    model.printLine(QStringLiteral("A page"));
+    ASSERT_TRUE(model.endDocument().done);
+    static const QRegularExpression pageSize(QStringLiteral("Page size:\\s+([\\d.]+ x [\\d.]+) pts"));
+    const QRegularExpressionMatch m =
+        pageSize.match(QString::fromUtf8(popplerOutput(QStringLiteral("pdfinfo"), {path})));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(m.captured(1).toStdString(), c.size);
+  }
 }
 
 TEST(PrintDestination, WithoutPrintersThePageGoesToANewPdfInTheFolder) {

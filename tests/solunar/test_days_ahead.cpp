@@ -1,4 +1,5 @@
 #include "solunar/days_ahead.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,12 @@ TEST_P(DaysAheadRun, EveryDayAgreesWithTheSameDayShownAlone) {
 INSTANTIATE_TEST_SUITE_P(Runs, DaysAheadRun,
                          ::testing::Values(RunCase{2000, 1, 25, 0}, RunCase{2025, 1, 25, 10},
                                            RunCase{2000, 12, 28, -5}, RunCase{2026, 3, 10, 9.5},
-                                           RunCase{2200, 12, 31, 13}));
+                                           RunCase{2200, 12, 31, 13}),
+                         [](const auto &info) {
+                           const RunCase &c = info.param;
+                           return caseName({"from", caseNumber(c.year), caseNumber(c.month),
+                                            caseNumber(c.day), "gmt", caseNumber(c.gmt)});
+                         });
 
 TEST(DaysAheadTables, TablesYearIsTheYearTheTablesWereComputedFor) {
   SolunarState state;
