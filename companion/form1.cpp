@@ -17,7 +17,6 @@ namespace quillwatch {
 namespace {
 
 constexpr int red = 255;
-constexpr int white = 16777215;
 using WindowDesign::boxHeight;
 using WindowDesign::buttonHeight;
 using WindowDesign::caption;
@@ -92,7 +91,7 @@ void Form1::layOut() {
   Frame2.Move(1500, 2880, 2640, 1290);
   Picture2.Move(90, 300, 780, 780);
   Picture2.setPicture(pictureIcon(NamedPicture::Fish));
-  Picture2.setBackColor(white);
+  Picture2.setBackColor(WhiteColor);
   Picture2.setToolTipText(QStringLiteral("Current date fishing prediction"));
   WindowDesign::layOutPredictionLegend(
       {{{Picture4, Label5}, {Picture5, Label6}, {Picture6, Label7}, {Picture7, Label8}}}, 1050,
