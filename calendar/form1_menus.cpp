@@ -2,9 +2,7 @@
 // desktop's regional settings, the mirrored moon pictures and the About box.
 #include "calendar/form1.h"
 
-#include "calendar/about_box.h"
 #include "calendar/main_module.h"
-#include "calendar/windows.h"
 #include "platform/run_command.h"
 #include "platform/settings_keys.h"
 
@@ -36,9 +34,7 @@ void Form1::mnurevmoon_Click() {
 }
 
 void Form1::mnuabout_Click() {
-  // Shown without an owner and without waiting, so the main window goes on working; a box
-  // that is open already only comes to the front.
-  windows().aboutBox.get().Show();
+  mainModule().windows().showAboutBox();
 }
 
 } // namespace quillmere

@@ -13,9 +13,10 @@ MainModule &mainModule() {
 }
 
 void startMainModule(const PlatformServices &services, ColorPicker *colorPicker) {
+  // Made before the windows, so that it outlives any window left at the end of the run.
+  MainModule &module = mainModule();
   // Windows built on the services before are gone with them.
   windows().closeAll();
-  MainModule &module = mainModule();
   static_cast<ResizerShared &>(module) = ResizerShared{};
   const ClockSymbols symbols = regionalClockSymbols();
   module.state = solunar::SolunarState(solunar::Flavor::Main, symbols.am, symbols.pm);
@@ -24,6 +25,7 @@ void startMainModule(const PlatformServices &services, ColorPicker *colorPicker)
   module.services = services;
   module.colorPicker = colorPicker;
   module.printDestination = nullptr;
+  module.registry = &windows();
 }
 
 } // namespace quillmere
