@@ -32,7 +32,7 @@ struct MainModule : ResizerShared {
   // Where "&Print" of the print dialog sends its page; none: nothing can be printed.
   PrintDestination *printDestination = nullptr;
 
-  // The program's windows, which its shell keeps.
+  // The program's windows, which its shell keeps (quillmere/windows.h).
   WindowRegistry *registry = nullptr;
 
   SettingsStore &settings() const { return *services.settings; }
@@ -42,13 +42,7 @@ struct MainModule : ResizerShared {
   WindowRegistry &windows() const { return *registry; }
 };
 
-// The module of the running program.
+// The module of the running program; the program's shell starts it (quillmere/module_start.h).
 MainModule &mainModule();
-
-// Starts the module afresh with these services: a new solunar state with the regional AM
-// and PM symbols, every shared value back to its start and none of the program's windows
-// (calendar/windows.h) left. The program calls it once at its start; each test calls it
-// before it builds a window.
-void startMainModule(const PlatformServices &services, ColorPicker *colorPicker);
 
 } // namespace quillmere

@@ -1,4 +1,4 @@
-#include "calendar/windows.h"
+#include "quillmere/windows.h"
 
 #include "calendar/about_box.h"
 #include "calendar/form1.h"
