@@ -159,11 +159,11 @@ void Form1::Command1_Click() {
   CompanionModule &module = companionModule();
   // Started only for the alarm: acknowledging it is the end of the run.
   if (module.noIconAtStart()) {
-    module.dataWindow().endProgram();
+    module.windows().dataWindow().endProgram();
     return;
   }
   module.state.alarmscan = false;
-  ST &data = module.dataWindow();
+  ST &data = module.windows().dataWindow();
   if (data.Check2.Value()) data.Show();
   Hide();
 }
@@ -181,7 +181,7 @@ void Form1::Command3_Click() {
 void Form1::Form_MouseDown(int Button, int, double X, double) {
   // The prediction icon's menu is the data window's, with its choices by the data window.
   if (Button == RightButton && X == NotifyMouse::RightButtonDown)
-    companionModule().dataWindow().openTrayMenu(*this);
+    companionModule().windows().dataWindow().openTrayMenu(*this);
 }
 
 void Form1::notifyIconEvent(unsigned callbackMessage, int mouseMessage) {

@@ -6,6 +6,7 @@
 #include "companion/companion_module.h"
 #include "companion/form1.h"
 #include "quillmere/module_start.h"
+#include "quillwatch/module_start.h"
 #include "tests/support/test_platform.h"
 
 #include <gtest/gtest.h>
