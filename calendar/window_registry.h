@@ -1,7 +1,7 @@
 // What the main program's windows ask of one another. The main window opens the journal, the
-// print dialog and the About box; the journal and the print dialog read the main window. They
-// ask here rather than include each other's folders: the program's shell keeps the windows
-// (quillmere/windows.h) and startMainModule hands them to the module.
+// print dialog and the About box here, without including the folders above it that hold
+// them; the journal and the print dialog find the main window here. The program's shell keeps
+// the windows (quillmere/windows.h), and startMainModule hands them to the module.
 #pragma once
 
 namespace quillmere {

@@ -1,8 +1,8 @@
-// What the companion's windows ask of one another: the alarm window owns the prediction icon
-// and hands its clicks to the data window's tray menu, the tray menu opens the About box, and
-// the end of the companion hides them all. They ask here, as the main program's windows do:
-// the companion's shell keeps the windows (quillwatch/windows.h) and startCompanionModule
-// hands them to the module.
+// What the companion's windows ask of one another: the data window adds the prediction icon
+// for the alarm window, which hands the icon's clicks back to the data window's tray menu; the
+// tray menu opens the About box, and the end of the companion hides them all. They ask here,
+// as the main program's windows do: the companion's shell keeps the windows
+// (quillwatch/windows.h), and startCompanionModule hands them to the module.
 #pragma once
 
 namespace quillwatch {
