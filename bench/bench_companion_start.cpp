@@ -8,6 +8,8 @@
 #include "companion/companion_module.h"
 #include "companion/st.h"
 #include "platform/settings_keys.h"
+#include "quillwatch/module_start.h"
+#include "quillwatch/windows.h"
 #include "tests/support/test_platform.h"
 
 #include <benchmark/benchmark.h>
@@ -44,9 +46,9 @@ void loadDataWindow(benchmark::State &bench, int year, int month, int day) {
   platform.settings.SaveSetting(SharedSettings, SettingKeys::daysinadvance, "15");
   for (auto _ : bench) {
     quillwatch::startCompanionModule(platform.services());
-    quillwatch::companionModule().dataWindow().Load();
+    quillwatch::windows().dataWindow().Load();
     bench.PauseTiming();
-    quillwatch::companionModule().destroyWindows();
+    quillwatch::windows().closeAll();
     bench.ResumeTiming();
   }
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "calendar/form1.h"
-#include "quillmere_fixture.h"
+#include "tests/quillmere/quillmere_fixture.h"
 
 class Form1Fixture : public QuillmereFixture<quillmere::Form1> {
 protected:

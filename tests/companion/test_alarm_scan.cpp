@@ -1,7 +1,7 @@
 // The alarm's rule from the stored day type, the scan across the end of the phase tables,
 // and one companion per user.
 #include "companion/alarm_scan.h"
-#include "companion/single_instance.h"
+#include "quillwatch/single_instance.h"
 #include "solunar/days_ahead.h"
 #include "tests/support/case_name.h"
 
