@@ -134,7 +134,7 @@ protected:
                                               .arg(monthfirst ? want.month : want.day)
                                               .arg(monthfirst ? want.day : want.month));
     EXPECT_EQ(form().Label13.Caption().toStdString(), distanceOf(want));
-    EXPECT_EQ(solunar::tablesYear(state().tables), want.month == 1 ? want.year - 1 : want.year);
+    EXPECT_EQ(solunar::tablesYear(state().tables), solunar::phaseTablesYear(day));
     EXPECT_EQ(form().Command7.Visible(), !(want == CivilDate{2024, 6, 15}));
   }
 };

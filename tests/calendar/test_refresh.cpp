@@ -284,8 +284,7 @@ TEST_F(RefreshTest, ATypedDayThatFormsNoDateIsRolledAsADateStepRollsIt) {
     EXPECT_EQ(form().Text10.Text().toInt(), c.shown.year);
     const solunar::Date day = solunar::dateFromCivil(c.shown.year, c.shown.month, c.shown.day);
     EXPECT_EQ(solunar::dateFromText(state().datetext), day);
-    EXPECT_EQ(solunar::tablesYear(state().tables),
-              c.shown.month == 1 ? c.shown.year - 1 : c.shown.year);
+    EXPECT_EQ(solunar::tablesYear(state().tables), solunar::phaseTablesYear(day));
     EXPECT_EQ(form().chart().rowLabel(1),
               QStringLiteral("%1/%2").arg(c.shown.month).arg(c.shown.day));
     EXPECT_EQ(form().Label10.Caption(),

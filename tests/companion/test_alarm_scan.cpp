@@ -46,9 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 SolunarDay shownAlone(Date day, double gmt) {
   SolunarState alone(Flavor::Companion);
   alone.place.Gmt = gmt;
-  const CivilDate c = civilFromDate(day);
-  alone.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, c.month, c.day);
-  alone.calcmoontime();
+  alone.phaseTablesFor(day);
   alone.workdate = day;
   alone.alarmscan = true;
   alone.calcmoon();
@@ -70,8 +68,7 @@ TEST_P(LongScan, EveryDayReadsItsOwnMoon) {
   for (int last = 0; last <= mostDaysAhead; ++last) {
     SolunarState state(Flavor::Companion);
     state.place.Gmt = c.gmt;
-    state.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, c.month, c.day);
-    state.calcmoontime();
+    state.phaseTablesFor(today);
     const PhaseTables todays = state.tables;
     state.alarmscan = true;
     // A level no day reaches: the scan looks at every day and leaves the last one's values.

@@ -11,9 +11,7 @@ namespace {
 SolunarDay shownAlone(Date day, double gmt) {
   SolunarState alone;
   alone.place.Gmt = gmt;
-  const CivilDate c = civilFromDate(day);
-  alone.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, c.month, c.day);
-  alone.calcmoontime();
+  alone.phaseTablesFor(day);
   alone.workdate = day;
   alone.calcmoon();
   return alone.results;
@@ -33,8 +31,7 @@ TEST_P(DaysAheadRun, EveryDayAgreesWithTheSameDayShownAlone) {
   SolunarState state;
   state.place.Gmt = c.gmt;
   const Date start = dateFromCivil(c.year, c.month, c.day);
-  state.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, c.month, c.day);
-  state.calcmoontime();
+  state.phaseTablesFor(start);
   const PhaseTables inForce = state.tables;
   {
     DaysAheadTables run(state);

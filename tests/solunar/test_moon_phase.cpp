@@ -211,12 +211,7 @@ Governing governingMoons(const PhaseTables &t, Date day) {
 
 // Tables for a date under the January rule, as every caller builds them.
 PhaseTables januaryRuleTables(Date date, double gmt) {
-  SolunarState s;
-  s.place.Gmt = gmt;
-  const CivilDate c = civilFromDate(date);
-  s.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, 6, 1);
-  s.calcmoontime();
-  return s.tables;
+  return phaseTablesForDay(date, gmt, {});
 }
 
 // Runs calcmoon for the date on the state's tables and compares it with the governing moons.
@@ -247,8 +242,7 @@ TEST(MoonPhaseSearch, EveryDayIsGovernedByTheMoonsAroundIt) {
     SolunarState s;
     int tablesYear = 0;
     for (Date d = dateFromCivil(1901, 1, 1); d <= dateFromCivil(2200, 12, 31); d += 1) {
-      const CivilDate c = civilFromDate(d);
-      const int wanted = c.month == 1 ? c.year - 1 : c.year;
+      const int wanted = phaseTablesYear(d);
       if (wanted != tablesYear) {
         s.tables = januaryRuleTables(d, gmt);
         tablesYear = wanted;
