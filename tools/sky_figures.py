@@ -387,7 +387,7 @@ def phase_days(gmt, y, mo, d, count):
                 picture, pct = pic, p
                 age = abs(n) if age_from == 'absN' else c
         # The events nearest midnight decide a day's counts; say how near they come.
-        margin = min(abs((e[2] + 0.5) % 1 - 0.5) * 1440 for e in (last, nxt))
+        margin = min((0.5 - abs((e[2] + 0.5) % 1 - 0.5)) * 1440 for e in (last, nxt))
         out.append((calendar_of(day)[0], n, f, c, picture, age, pct, margin))
     return out
 
