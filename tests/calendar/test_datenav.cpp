@@ -100,12 +100,8 @@ protected:
 
   // The Earth-Moon distance label as a window showing only `day` would have it.
   std::string distanceOf(const CivilDate &day) {
-    solunar::testing::RecordingDisplay display;
-    solunar::SolunarState alone;
-    alone.setDisplay(&display);
-    alone.workdate = solunar::dateFromCivil(day.year, day.month, day.day);
-    alone.lundist();
-    return display.text(solunar::DisplayRole::DistanceLabel);
+    const solunar::Date shown = solunar::dateFromCivil(day.year, day.month, day.day);
+    return std::to_string(solunar::moonDistance(shown).kilometres);
   }
 
   // The date in the boxes, applied as Enter in the day box applies it.

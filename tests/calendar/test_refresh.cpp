@@ -32,12 +32,8 @@ protected:
   }
 
   std::string distanceOf(int day, int month, int year) {
-    solunar::testing::RecordingDisplay display;
-    solunar::SolunarState alone;
-    alone.setDisplay(&display);
-    alone.workdate = solunar::dateFromCivil(year, month, day);
-    alone.lundist();
-    return display.text(solunar::DisplayRole::DistanceLabel);
+    const solunar::Date shown = solunar::dateFromCivil(year, month, day);
+    return std::to_string(solunar::moonDistance(shown).kilometres);
   }
 };
 
@@ -197,17 +193,12 @@ protected:
   }
   ~FirstStart() override { closeWindow(); }
 
-  // The sun's texts for a day at a place, worked out on a state of their own.
+  // The sun's texts for a day at a place.
   static std::pair<std::string, std::string> sunOf(const solunar::ObserverPlace &place,
                                                    int day, int month, int year) {
-    solunar::testing::RecordingDisplay display;
-    solunar::SolunarState alone;
-    alone.setDisplay(&display);
-    alone.place = place;
-    alone.workdate = solunar::dateFromCivil(year, month, day);
-    alone.Sunriseset();
-    return {display.text(solunar::DisplayRole::SunriseBox),
-            display.text(solunar::DisplayRole::SunsetBox)};
+    const solunar::SunDay sun =
+        solunar::sunDay(solunar::dateFromCivil(year, month, day), place, {});
+    return {sun.sunrisetext.value_or(""), sun.sunsettext.value_or("")};
   }
 
   ComputersZone london{"Europe/London"};
