@@ -103,6 +103,7 @@ MoonRiseSet moonRiseSet(Date day, const ObserverPlace &place, const ClockSymbols
   const double cz = std::cos(DR * (90.567 - 41.685 / pos[1].dist));
 
   MoonRiseSet moon;
+  moon.crossings.reserve(4); // a day has one or two, rarely three
   auto endOfHour = [&](int k, double ra0) {
     const double p = (k + 1) / 24.0;
     double ra = interpolate(pos[0].ra, pos[1].ra, pos[2].ra, p);

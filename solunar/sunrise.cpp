@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "solunar/astro_internal.h"
@@ -54,27 +55,31 @@ SunDay sunDay(Date day, const ObserverPlace &place, const ClockSymbols &clock) {
   SkyPosition end = sunPosition(t + 1, tt);
   if (end.ra < start.ra) end.ra += P2;
 
-  SunDay sun;
-  int riseMinutes = 0; // a time not found counts as 00:00 in the day length
-  int setMinutes = 0;
+  // A later crossing overwrites an earlier one. The day length follows every crossing (one
+  // that touches the horizon too), so after the scan it is that of the last rise and set.
+  std::optional<CrossingTime> rise;
+  std::optional<CrossingTime> set;
+  bool crossed = false;
   auto endOfHour = [&](int k, double) {
     const double p = (k + 1) / 24.0;
     return SkyPosition{start.ra + p * (end.ra - start.ra), start.dec + p * (end.dec - start.dec),
                        0};
   };
-  // A later crossing overwrites an earlier one; the day length follows every crossing.
   auto onCrossing = [&](Crossing kind, CrossingTime at) {
-    if (kind == Crossing::Rise) {
-      riseMinutes = at.hour * 60 + at.minute;
-      sun.sunrisetext = timeText(at.hour, at.minute, clock.am, clock.pm);
-    } else if (kind == Crossing::Set) {
-      setMinutes = at.hour * 60 + at.minute;
-      sun.sunsettext = timeText(at.hour, at.minute, clock.am, clock.pm);
-    }
-    sun.daylength = dayLengthText(riseMinutes, setMinutes);
+    if (kind == Crossing::Rise) rise = at;
+    if (kind == Crossing::Set) set = at;
+    crossed = true;
   };
   const ScanResult scan =
       scanDay(frame.theta0, place.latitude, std::cos(90.833 * DR), start, endOfHour, onCrossing);
+
+  SunDay sun;
+  auto minutesOf = [](const std::optional<CrossingTime> &at) {
+    return at ? at->hour * 60 + at->minute : 0; // a time not found counts as 00:00
+  };
+  if (rise) sun.sunrisetext = timeText(rise->hour, rise->minute, clock.am, clock.pm);
+  if (set) sun.sunsettext = timeText(set->hour, set->minute, clock.am, clock.pm);
+  if (crossed) sun.daylength = dayLengthText(minutesOf(rise), minutesOf(set));
 
   switch (wholeDayOf(scan)) {
   case WholeDay::HasCrossings:
