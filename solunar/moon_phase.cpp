@@ -50,9 +50,9 @@ bool isNear(int days) {
   return days >= 0 && days < 29;
 }
 
-// The search for the slot whose moons govern `day`, and the row its two counts match. A
-// slot of the parity the tables never fill takes the time text of the slot after it; with
-// `copyInto` the copy is also made there, as the state's tables keep it.
+// The search for the slot whose moons govern `day`, and the row its two counts match. A slot
+// the search takes for empty stands for the slot after it, time text included; with
+// `copyInto` that text is also copied into it there, as the state's tables keep it.
 MoonPhase moonPhaseOf(Date day, const PhaseTables &t, bool moonorth, PhaseTables *copyInto) {
   auto days = [day](Date d) { return daysBetween(day, d); };
   // An empty slot is one far off, or one of the parity calcmoontime never fills that still
