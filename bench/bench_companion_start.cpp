@@ -21,9 +21,8 @@ void computeStart(benchmark::State &bench, int year, int month, int day) {
   for (auto _ : bench) {
     solunar::SolunarState state(solunar::Flavor::Companion);
     state.place = {-39, -150, 13, -13};
-    state.workdate = solunar::dateFromCivil(month == 1 ? year - 1 : year, month, day);
-    state.calcmoontime();
     state.workdate = today + 0.5;
+    state.phaseTablesFor(state.workdate);
     state.basedate = today;
     state.calcmoon();
     state.Sunriseset();

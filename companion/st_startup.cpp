@@ -73,18 +73,7 @@ void ST::computeToday() {
   const solunar::Date now = module.clock().nowSerial();
   today_ = module.clock().today();
   state.workdate = now;
-  const solunar::CivilDate civil = solunar::civilFromDate(now);
-  state.monthnum = civil.month;
-  state.MonthNameOf();
-
-  // January reads the moons of the year before, whose tables reach into this year.
-  if (state.monthname == "January") {
-    state.workdate = solunar::dateFromCivil(civil.year - 1, civil.month, civil.day);
-    state.calcmoontime();
-    state.workdate = now;
-  } else {
-    state.calcmoontime();
-  }
+  state.phaseTablesFor(now);
 
   state.basedate = today_;
   state.calcmoon();
