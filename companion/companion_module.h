@@ -44,8 +44,6 @@ struct CompanionModule {
   // The program's windows, which its shell keeps (quillwatch/windows.h).
   WindowRegistry *registry = nullptr;
   WindowRegistry &windows() const { return *registry; }
-  // The alarm window, which the start-up opens for the day its scan found.
-  Form1 &alarmWindow() const { return registry->alarmWindow(); }
 
   // Hides every window and ends the companion; removing the icons is the caller's part.
   void endCompanion();

@@ -106,7 +106,7 @@ bool ST::runAlarmScan() {
       alarmRuleFor(stored(SettingKeys::daytype, 0), stored(SettingKeys::daysinadvance, 0));
   const std::optional<int> found = scanForAlarm(state, today_, rule);
   if (found)
-    module.alarmWindow().showAlarm(*found, today_ + *found);
+    module.windows().alarmWindow().showAlarm(*found, today_ + *found);
   else
     state.alarmscan = false;
   // An icon switched on from now on shows today, as the window does.
