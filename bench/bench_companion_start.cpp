@@ -8,6 +8,8 @@
 #include "companion/companion_module.h"
 #include "companion/st.h"
 #include "platform/settings_keys.h"
+#include "quillwatch/module_start.h"
+#include "quillwatch/windows.h"
 #include "tests/support/test_platform.h"
 
 #include <benchmark/benchmark.h>
@@ -19,9 +21,8 @@ void computeStart(benchmark::State &bench, int year, int month, int day) {
   for (auto _ : bench) {
     solunar::SolunarState state(solunar::Flavor::Companion);
     state.place = {-39, -150, 13, -13};
-    state.workdate = solunar::dateFromCivil(month == 1 ? year - 1 : year, month, day);
-    state.calcmoontime();
     state.workdate = today + 0.5;
+    state.phaseTablesFor(state.workdate);
     state.basedate = today;
     state.calcmoon();
     state.Sunriseset();
@@ -44,9 +45,9 @@ void loadDataWindow(benchmark::State &bench, int year, int month, int day) {
   platform.settings.SaveSetting(SharedSettings, SettingKeys::daysinadvance, "15");
   for (auto _ : bench) {
     quillwatch::startCompanionModule(platform.services());
-    quillwatch::companionModule().dataWindow().Load();
+    quillwatch::windows().dataWindow().Load();
     bench.PauseTiming();
-    quillwatch::companionModule().destroyWindows();
+    quillwatch::windows().closeAll();
     bench.ResumeTiming();
   }
 }

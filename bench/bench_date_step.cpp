@@ -6,6 +6,7 @@
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
 #include "platform/settings_keys.h"
+#include "quillmere/module_start.h"
 #include "tests/support/test_platform.h"
 
 #include <benchmark/benchmark.h>

@@ -23,9 +23,8 @@ void printedMonth(benchmark::State &bench) {
     for (int d = 1; d <= 31; ++d) {
       const Date day = solunar::dateFromCivil(2000, month, d);
       s.datetext = solunar::numericDateText(day);
-      s.workdate = month == 1 ? solunar::dateFromCivil(1999, month, d) : day;
-      s.calcmoontime();
       s.workdate = day;
+      s.phaseTablesFor(day);
       s.calcmoon();
       s.Sunriseset();
       s.moonriseset();

@@ -17,8 +17,8 @@ void placeInLondon(SolunarState &s) {
   s.place.GMTvar = 0;
 }
 
-// The refresh of a displayed day in the given month of 2000; January computes the phase
-// tables twice (first from the year before, as the window does).
+// The refresh of a displayed day in the given month of 2000; January's phase tables are those
+// of the year before.
 void fullRefresh(benchmark::State &bench) {
   const int month = static_cast<int>(bench.range(0));
   SolunarState s; // no window attached: the box writes go nowhere
@@ -29,12 +29,7 @@ void fullRefresh(benchmark::State &bench) {
     s.phaselabelon = true;
     s.datetext = shownText;
     s.workdate = shown;
-    s.calcmoontime();
-    if (month == 1) {
-      s.workdate = solunar::dateFromCivil(1999, month, 14);
-      s.calcmoontime();
-      s.workdate = shown;
-    }
+    s.phaseTablesFor(shown);
     s.phaselabelon = false; // the chart computes its days without captions
     for (int i = 1; i <= 60; ++i) {
       s.workdate = shown + i - 1;

@@ -21,9 +21,6 @@ constexpr double gap = 120;
 constexpr double buttonWidth = 1260;
 constexpr double buttonHeight = 375;
 
-constexpr int lineGrey = 8421504;
-constexpr int lineWhite = 16777215;
-
 } // namespace
 
 frmAbout::frmAbout() : Form(QStringLiteral("frmAbout")) {
@@ -32,8 +29,8 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout")) {
   lblTitle.setFontBold(true);
   lblTitle.setFontSize(12);
   Label1.setCaption(QStringLiteral("Quillmere calculates the best time to go fishing."));
-  Line1(0).setBorderColor(lineGrey);
-  Line1(1).setBorderColor(lineWhite);
+  Line1(0).setBorderColor(GreyColor);
+  Line1(1).setBorderColor(WhiteColor);
   cmdOK.setCaption(QStringLiteral("OK"));
   cmdOK.setDefault(true);
   cmdOK.setCancel(true);

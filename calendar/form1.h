@@ -417,14 +417,11 @@ public:
   void showDistance();
   // The year box's number held to 1901..2200.
   int shownYear() const;
-  // The phase tables for the year the year box shows, of the year before in January.
+  // The phase tables that serve the month and the year the boxes show.
   void phaseTablesForShownYear();
   // The roll-over of a date step: year held to 1901..2200, day 0 to the last day of the
   // month before, a day the month lacks to the 1st of the next; sets datetext and workdate.
   void rollDateBoxes();
-  // The phase tables from the same day one year earlier; datetext and workdate are left
-  // on that day for the caller to set back.
-  void phaseTablesOfYearBefore();
   // What the displayed date itself decides: "&Today", the equinox or solstice mark and the
   // weekday.
   void showDateMarks(solunar::Date shown);

@@ -66,22 +66,9 @@ int Form1::shownYear() const {
 }
 
 void Form1::phaseTablesForShownYear() {
-  solunar::SolunarState &state = solunarState();
   // Only the month and the year count: a day the month lacks is rolled afterwards.
-  int year = shownYear();
-  if (Combo1.Text() == QLatin1String("January")) --year;
-  state.workdate = solunar::dateFromCivil(year, std::max(Combo1.ListIndex(), 0) + 1, 1);
-  state.calcmoontime();
-}
-
-void Form1::phaseTablesOfYearBefore() {
-  solunar::SolunarState &state = solunarState();
-  const int yearBefore = shownYear() - 1;
-  state.datetext = (Text1.Text() + QLatin1Char(' ') + Combo1.Text() + QLatin1Char(' ') +
-                    QString::number(yearBefore))
-                       .toStdString();
-  if (const auto day = solunar::dateFromText(state.datetext)) state.workdate = *day;
-  state.calcmoontime();
+  solunarState().phaseTablesFor(
+      solunar::dateFromCivil(shownYear(), std::max(Combo1.ListIndex(), 0) + 1, 1));
 }
 
 void Form1::rollDateBoxes() {
@@ -192,7 +179,11 @@ void Form1::datechanged() {
 
   // The chart reads the tables computed before this step.
   fillChart(graphday);
-  if (Combo1.Text() == QLatin1String("January")) phaseTablesOfYearBefore();
+  // A day served by the tables of another year than its own has them put in force here,
+  // whatever the step found; any other day keeps the tables in force, which the month list,
+  // the year box and the refresh compute for it.
+  if (solunar::phaseTablesYear(shown) != solunar::civilFromDate(shown).year)
+    state.phaseTablesFor(shown);
 
   computeShownDay();
   state.workdate = shown;

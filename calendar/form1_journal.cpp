@@ -2,8 +2,7 @@
 // window goes, since it reads the main window's switch and computes through its display.
 #include "calendar/form1.h"
 
-#include "calendar/windows.h"
-#include "journal/form3.h"
+#include "calendar/main_module.h"
 
 namespace quillmere {
 
@@ -12,12 +11,11 @@ void Form1::wireJournal() {
 }
 
 void Form1::Command1_Click() {
-  // Show loads the journal the first time and later only brings it to the front.
-  windows().journal.get().Show();
+  mainModule().windows().showJournal();
 }
 
 void Form1::closeJournal() {
-  if (Form3 *journal = windows().journal.ifOpen()) journal->Unload();
+  mainModule().windows().closeJournal();
 }
 
 } // namespace quillmere

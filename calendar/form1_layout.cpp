@@ -181,7 +181,7 @@ void Form1::layoutGauge() {
   place(Frame1, leftColumn, 2925, leftColumnWidth, gaugeHeight);
   placeGaugeScale(1.0);
   for (Line *line : {&Line2, &Line3, &Line4, &Line5, &Line6, &Line7})
-    line->setBorderColor(0x808080);
+    line->setBorderColor(GreyColor);
   Line1.setPoints(gaugeLineStart, gaugeMiddle, nearestMarker - 15, gaugeMiddle);
   Line1.setBorderColor(0x800000);
   Line1.setBorderWidth(2);

@@ -2,21 +2,11 @@
 // desktop's regional settings, the mirrored moon pictures and the About box.
 #include "calendar/form1.h"
 
-#include "calendar/about_box.h"
 #include "calendar/main_module.h"
-#include "calendar/windows.h"
+#include "platform/run_command.h"
 #include "platform/settings_keys.h"
 
 namespace quillmere {
-
-namespace {
-
-// The regional-settings panel on its first page; RunCommand opens the desktop's own
-// regional-settings tool for it.
-const QString regionalSettingsCommand =
-    QStringLiteral("rundll32.exe shell32.dll,Control_RunDLL intl.cpl,,0");
-
-} // namespace
 
 void Form1::wireMenuCommands() {
   mnuhelptopics.onClick = [this] { mnuhelptopics_Click(); };
@@ -31,7 +21,7 @@ void Form1::mnuhelptopics_Click() {
 }
 
 void Form1::mnuregional_Click() {
-  RunCommand(*mainModule().services.launcher, regionalSettingsCommand);
+  openRegionalSettings(*mainModule().services.launcher);
 }
 
 void Form1::mnurevmoon_Click() {
@@ -44,9 +34,7 @@ void Form1::mnurevmoon_Click() {
 }
 
 void Form1::mnuabout_Click() {
-  // Shown without an owner and without waiting, so the main window goes on working; a box
-  // that is open already only comes to the front.
-  windows().aboutBox.get().Show();
+  mainModule().windows().showAboutBox();
 }
 
 } // namespace quillmere

@@ -1,7 +1,6 @@
 #include "calendar/form1.h"
 
-#include "calendar/windows.h"
-#include "printing/form4.h"
+#include "calendar/main_module.h"
 
 namespace quillmere {
 
@@ -10,8 +9,7 @@ void Form1::wirePrinting() {
 }
 
 void Form1::mnuprintcal_Click() {
-  // Not modal and owned by no window: the main window stays usable beside it.
-  windows().printDialog.get().Show();
+  mainModule().windows().showPrintDialog();
 }
 
 } // namespace quillmere

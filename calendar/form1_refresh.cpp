@@ -55,14 +55,7 @@ void Form1::Activateform() {
   }
   const solunar::Date shown = state.workdate;
   showDateMarks(shown);
-  state.calcmoontime();
-
-  // In January the tables in force are those of the year before.
-  if (Combo1.Text() == QLatin1String("January")) {
-    phaseTablesOfYearBefore();
-    state.datetext = shownDateText().toStdString();
-    state.workdate = shown;
-  }
+  state.phaseTablesFor(shown);
 
   fillChart(graphday);
 

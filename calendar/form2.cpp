@@ -2,6 +2,7 @@
 
 #include "calendar/main_module.h"
 #include "platform/icons.h"
+#include "platform/run_command.h"
 #include "platform/settings_keys.h"
 
 #include <QLabel>
@@ -35,10 +36,6 @@ const QString timeTabText =
 const QString dateTabText =
     QStringLiteral("3.   Under the Date Tab:\n"
                    "Check the Date Separator is not blank and should be the \" / \" symbol.");
-
-// The regional-settings panel, opened at the page of the time and date symbols.
-const QString regionalSettingsCommand =
-    QStringLiteral("rundll32.exe shell32.dll,Control_RunDLL intl.cpl,,3");
 
 // Geometry in twips.
 constexpr double clientWidth = 8400;
@@ -125,7 +122,9 @@ void Form2::Command1_Click() {
 void Form2::Command2_Click() {
   // "&Ok" comes first, so a panel that cannot be started never keeps the user here.
   Command1.setEnabled(true);
-  RunCommand(*mainModule().services.launcher, regionalSettingsCommand);
+  // The same tool as the main window's "R&egional Settings": the desktops' tools open at a
+  // page of their own choosing, so there is no page of the time and date symbols to ask for.
+  openRegionalSettings(*mainModule().services.launcher);
 }
 
 void Form2::continueStart() {

@@ -1,29 +1,10 @@
 #include "calendar/main_module.h"
 
-#include "journal/entry_file.h"
-
-#include "calendar/windows.h"
-#include "platform/regional.h"
-
 namespace quillmere {
 
 MainModule &mainModule() {
   static MainModule module;
   return module;
-}
-
-void startMainModule(const PlatformServices &services, ColorPicker *colorPicker) {
-  // Windows built on the services before are gone with them.
-  windows().closeAll();
-  MainModule &module = mainModule();
-  static_cast<ResizerShared &>(module) = ResizerShared{};
-  const ClockSymbols symbols = regionalClockSymbols();
-  module.state = solunar::SolunarState(solunar::Flavor::Main, symbols.am, symbols.pm);
-  module.monthfirst = false;
-  module.journalFolder = JournalFolder::defaultPath();
-  module.services = services;
-  module.colorPicker = colorPicker;
-  module.printDestination = nullptr;
 }
 
 } // namespace quillmere

@@ -1,10 +1,12 @@
 // The main program's shared module: the one solunar state of the program, the values that
-// its windows share, and the services through which they reach the outside world. The
-// services are chosen at one place: the program installs the computer's own at its start,
-// a test installs recorders, a fixed clock and a store in a temporary folder.
+// its windows share, the services through which they reach the outside world, and the
+// program's windows as they reach one another. The services are chosen at one place: the
+// program installs the computer's own at its start, a test installs recorders, a fixed clock
+// and a store in a temporary folder.
 #pragma once
 
 #include "calendar/resizer.h"
+#include "calendar/window_registry.h"
 #include "controls/color_picker.h"
 #include "platform/platform_services.h"
 #include "platform/stored_values.h"
@@ -30,19 +32,17 @@ struct MainModule : ResizerShared {
   // Where "&Print" of the print dialog sends its page; none: nothing can be printed.
   PrintDestination *printDestination = nullptr;
 
+  // The program's windows, which its shell keeps (quillmere/windows.h).
+  WindowRegistry *registry = nullptr;
+
   SettingsStore &settings() const { return *services.settings; }
   MessageBoxService &messages() const { return *services.messages; }
   const Clock &clock() const { return *services.clock; }
   ColorPicker &colors() const { return *colorPicker; }
+  WindowRegistry &windows() const { return *registry; }
 };
 
-// The module of the running program.
+// The module of the running program; the program's shell starts it (quillmere/module_start.h).
 MainModule &mainModule();
-
-// Starts the module afresh with these services: a new solunar state with the regional AM
-// and PM symbols, every shared value back to its start and none of the program's windows
-// (calendar/windows.h) left. The program calls it once at its start; each test calls it
-// before it builds a window.
-void startMainModule(const PlatformServices &services, ColorPicker *colorPicker);
 
 } // namespace quillmere

@@ -1,28 +1,22 @@
 // The companion's shared module: its one solunar state, the values its start-up read, the
-// services through which it reaches the outside world, and its windows.
+// services through which it reaches the outside world, and its windows as they reach one
+// another.
 //
 // The services are chosen at one place: the program installs the computer's own at its
 // start, a test installs recorders, a fixed clock and a store in a temporary folder.
 #pragma once
 
+#include "companion/window_registry.h"
 #include "platform/platform_services.h"
 #include "solunar/state.h"
 
 #include <functional>
-#include <memory>
 
 class Form;
 
 namespace quillwatch {
 
-class ST;
-class Form1;
-class frmAbout;
-
 struct CompanionModule {
-  CompanionModule();
-  ~CompanionModule();
-
   // The companion's own solunar state: its boxes are the data window's.
   solunar::SolunarState state{solunar::Flavor::Companion};
 
@@ -47,32 +41,16 @@ struct CompanionModule {
   std::function<void()> onEnd;
 
   // ---- Windows ----
-  // The data window, created at the start and kept to the end.
-  ST &dataWindow();
-  // The alarm window, created hidden the first time it is asked for, then kept to the end.
-  Form1 &alarmWindow();
-  Form1 *alarmWindowIfCreated() const;
-  // The About box, created when asked for and gone once it has been closed.
-  frmAbout &aboutBox();
-  frmAbout *aboutBoxIfOpen() const;
+  // The program's windows, which its shell keeps (quillwatch/windows.h).
+  WindowRegistry *registry = nullptr;
+  WindowRegistry &windows() const { return *registry; }
 
   // Hides every window and ends the companion; removing the icons is the caller's part.
   void endCompanion();
-  // Destroys the windows (the program before it ends, a test before the next).
-  void destroyWindows();
-
-private:
-  struct Windows;
-  std::unique_ptr<Windows> windows_;
 };
 
-// The module of the running program.
+// The module of the running program; the program's shell starts it (quillwatch/module_start.h).
 CompanionModule &companionModule();
-
-// Starts the module afresh with these services: no windows, a new solunar state with the
-// regional AM and PM symbols, nothing read yet. The program calls it once at its start;
-// each test calls it before it builds a window.
-void startCompanionModule(const PlatformServices &services, std::function<void()> onEnd = {});
 
 // Starts the main program's file in the folder that the start-up read, as a window of its
 // own; nothing is passed to it, nothing waits for it, and a file that cannot be started is

@@ -17,7 +17,6 @@ namespace quillwatch {
 namespace {
 
 constexpr int red = 255;
-constexpr int white = 16777215;
 using WindowDesign::boxHeight;
 using WindowDesign::buttonHeight;
 using WindowDesign::caption;
@@ -92,7 +91,7 @@ void Form1::layOut() {
   Frame2.Move(1500, 2880, 2640, 1290);
   Picture2.Move(90, 300, 780, 780);
   Picture2.setPicture(pictureIcon(NamedPicture::Fish));
-  Picture2.setBackColor(white);
+  Picture2.setBackColor(WhiteColor);
   Picture2.setToolTipText(QStringLiteral("Current date fishing prediction"));
   WindowDesign::layOutPredictionLegend(
       {{{Picture4, Label5}, {Picture5, Label6}, {Picture6, Label7}, {Picture7, Label8}}}, 1050,
@@ -160,11 +159,11 @@ void Form1::Command1_Click() {
   CompanionModule &module = companionModule();
   // Started only for the alarm: acknowledging it is the end of the run.
   if (module.noIconAtStart()) {
-    module.dataWindow().endProgram();
+    module.windows().dataWindow().endProgram();
     return;
   }
   module.state.alarmscan = false;
-  ST &data = module.dataWindow();
+  ST &data = module.windows().dataWindow();
   if (data.Check2.Value()) data.Show();
   Hide();
 }
@@ -182,7 +181,7 @@ void Form1::Command3_Click() {
 void Form1::Form_MouseDown(int Button, int, double X, double) {
   // The prediction icon's menu is the data window's, with its choices by the data window.
   if (Button == RightButton && X == NotifyMouse::RightButtonDown)
-    companionModule().dataWindow().openTrayMenu(*this);
+    companionModule().windows().dataWindow().openTrayMenu(*this);
 }
 
 void Form1::notifyIconEvent(unsigned callbackMessage, int mouseMessage) {

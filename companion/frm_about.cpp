@@ -34,9 +34,9 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout")) {
   lblDescription.setCaption(description);
   lblDescription.Move(1050, 1125, 4530, 660);
   Line1(0).setPoints(225, 1950, 5595, 1950);
-  Line1(0).setBorderColor(0x808080);
+  Line1(0).setBorderColor(GreyColor);
   Line1(1).setPoints(240, 1965, 5595, 1965);
-  Line1(1).setBorderColor(0xFFFFFF);
+  Line1(1).setBorderColor(WhiteColor);
   lblDisclaimer.setCaption(disclaimer);
   lblDisclaimer.Move(240, 2160, 3840, 1260);
   lblDisclaimer.setForeColor(0x404040);

@@ -14,7 +14,6 @@ namespace quillwatch {
 namespace {
 
 constexpr int blue = 16711680;
-constexpr int white = 16777215;
 
 using WindowDesign::boxHeight;
 using WindowDesign::buttonHeight;
@@ -131,7 +130,7 @@ void ST::layOut() {
   constexpr double fishLeft = 3165;
   Picture2.Move(fishLeft, 300, 660, 660);
   Picture2.setPicture(pictureIcon(NamedPicture::Fish));
-  Picture2.setBackColor(white);
+  Picture2.setBackColor(WhiteColor);
   WindowDesign::layOutPredictionLegend(
       {{{Picture4, Label5}, {Picture5, Label6}, {Picture6, Label7}, {Picture7, Label8}}},
       fishLeft - 300, fishLeft, 1095);

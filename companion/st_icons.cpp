@@ -48,7 +48,7 @@ void ST::ItemAdd(const QString &msg) {
 
 void ST::Itemaddfish(const QString &msg) {
   // Asking for the alarm window creates it, hidden, when it does not exist yet.
-  Form1 &alarm = companionModule().alarmWindow();
+  Form1 &alarm = companionModule().windows().alarmWindow();
   addIcon(fishicondata, alarm, alarm.Image1, companionModule().state.results.predicticon, msg);
 }
 

@@ -2,7 +2,6 @@
 #include "companion/st.h"
 
 #include "companion/companion_module.h"
-#include "companion/frm_about.h"
 #include "platform/settings_keys.h"
 
 #include <QLocale>
@@ -65,7 +64,7 @@ void ST::mOpts_Click(int Index) {
     runMainProgram();
     break;
   case aboutItem:
-    companionModule().aboutBox().Show();
+    companionModule().windows().showAboutBox();
     break;
   case endIconsItem:
     endProgram();

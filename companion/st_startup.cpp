@@ -73,18 +73,7 @@ void ST::computeToday() {
   const solunar::Date now = module.clock().nowSerial();
   today_ = module.clock().today();
   state.workdate = now;
-  const solunar::CivilDate civil = solunar::civilFromDate(now);
-  state.monthnum = civil.month;
-  state.MonthNameOf();
-
-  // January reads the moons of the year before, whose tables reach into this year.
-  if (state.monthname == "January") {
-    state.workdate = solunar::dateFromCivil(civil.year - 1, civil.month, civil.day);
-    state.calcmoontime();
-    state.workdate = now;
-  } else {
-    state.calcmoontime();
-  }
+  state.phaseTablesFor(now);
 
   state.basedate = today_;
   state.calcmoon();
@@ -117,7 +106,7 @@ bool ST::runAlarmScan() {
       alarmRuleFor(stored(SettingKeys::daytype, 0), stored(SettingKeys::daysinadvance, 0));
   const std::optional<int> found = scanForAlarm(state, today_, rule);
   if (found)
-    module.alarmWindow().showAlarm(*found, today_ + *found);
+    module.windows().alarmWindow().showAlarm(*found, today_ + *found);
   else
     state.alarmscan = false;
   // An icon switched on from now on shows today, as the window does.

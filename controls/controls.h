@@ -82,6 +82,10 @@ constexpr int ButtonFaceColor = static_cast<int>(0x8000000Fu);
 constexpr int ButtonTextColor = static_cast<int>(0x80000012u);
 constexpr int WindowBackgroundColor = static_cast<int>(0x80000005u);
 constexpr int WindowTextColor = static_cast<int>(0x80000008u);
+// Plain grey and white. An etched line is a grey line with a white one under it (the About
+// boxes, the journal); the grey also draws the distance gauge's scale.
+constexpr int GreyColor = 0x808080;
+constexpr int WhiteColor = 0xFFFFFF;
 
 QColor colorFromBgr(int value);
 int bgrFromColor(const QColor &color);

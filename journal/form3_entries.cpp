@@ -4,7 +4,6 @@
 
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
-#include "calendar/windows.h"
 
 #include <QFileInfo>
 
@@ -49,13 +48,13 @@ Form3::~Form3() {
 }
 
 void Form3::detachCaption() {
-  if (Form1 *main = windows().findMainWindow()) main->setJournalDisplay(nullptr);
+  if (Form1 *main = mainModule().windows().findMainWindow()) main->setJournalDisplay(nullptr);
 }
 
 void Form3::Form_Load() {
   MainModule &module = mainModule();
   CResize = std::make_unique<Resizer>(module);
-  Form1 &main = windows().mainWindow();
+  Form1 &main = module.windows().mainWindow();
   main.setJournalDisplay(&display_);
   if (main.mnutextip.Checked())
     tooltipsshow();

@@ -148,9 +148,9 @@ void Form3::layoutDateRow() {
 
   // An etched pair: a dark line with a light one under it.
   Line1.setPoints(60, 840, 4650, 840);
-  Line1.setBorderColor(8421504);
+  Line1.setBorderColor(GreyColor);
   Line2.setPoints(60, 855, 4650, 855);
-  Line2.setBorderColor(16777215);
+  Line2.setBorderColor(WhiteColor);
 }
 
 void Form3::placeDateBoxes(bool monthFirst) {

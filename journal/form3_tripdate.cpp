@@ -124,12 +124,7 @@ void Form3::Moonfish() {
   solunar::SolunarState &state = mainModule().state;
   state.journalmode = true;
   savedworkdate = state.workdate;
-  // In January the phase tables come from the same day a year earlier, so that the first
-  // days of the year find the lunation they belong to.
-  const solunar::CivilDate trip = solunar::civilFromDate(listdate);
-  state.workdate =
-      trip.month == 1 ? solunar::dateFromCivil(trip.year - 1, trip.month, trip.day) : listdate;
-  state.calcmoontime();
+  state.phaseTablesFor(listdate);
   state.workdate = listdate;
   state.calcmoon();
 

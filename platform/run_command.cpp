@@ -18,28 +18,6 @@ QStringList QtProcessLauncher::desktopNames() const {
       .split(QLatin1Char(':'), Qt::SkipEmptyParts);
 }
 
-QStringList splitCommandLine(const QString &commandLine) {
-  QStringList arguments;
-  QString current;
-  bool inArgument = false;
-  bool quoted = false;
-  for (QChar c : commandLine) {
-    if (c == QLatin1Char('"')) {
-      quoted = !quoted;
-      inArgument = true;
-    } else if (!quoted && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
-      if (inArgument) arguments.append(current);
-      current.clear();
-      inArgument = false;
-    } else {
-      current += c;
-      inArgument = true;
-    }
-  }
-  if (inArgument) arguments.append(current);
-  return arguments;
-}
-
 namespace {
 
 struct DesktopTool {
@@ -70,20 +48,8 @@ const QList<DesktopTool> &regionalTools() {
   return tools;
 }
 
-// The panel's command lines name the control-panel runner with the regional applet; the page
-// number after the applet has no counterpart in the desktops' tools.
-bool isRegionalSettingsCommand(const QStringList &words) {
-  if (words.isEmpty()) return false;
-  const QString program = words.first().toLower();
-  if (program != QLatin1String("rundll32.exe") && program != QLatin1String("rundll32"))
-    return false;
-  return words.mid(1)
-      .join(QLatin1Char(' '))
-      .contains(QLatin1String("intl.cpl"), Qt::CaseInsensitive);
-}
-
-} // namespace
-
+// The desktop's own regional-settings tool (program first, then its arguments), preferring the
+// running desktop's; empty when none is installed.
 QStringList regionalSettingsTool(const ProcessLauncher &launcher) {
   const QStringList desktops = launcher.desktopNames();
   auto firstInstalled = [&](auto &&wanted) -> QStringList {
@@ -103,11 +69,12 @@ QStringList regionalSettingsTool(const ProcessLauncher &launcher) {
   return firstInstalled([](const DesktopTool &) { return true; });
 }
 
-void RunCommand(ProcessLauncher &launcher, const QString &commandLine) {
-  QStringList words = splitCommandLine(commandLine);
-  if (isRegionalSettingsCommand(words)) words = regionalSettingsTool(launcher);
+} // namespace
+
+void openRegionalSettings(ProcessLauncher &launcher) {
+  QStringList words = regionalSettingsTool(launcher);
   if (words.isEmpty()) return;
   const QString program = words.takeFirst();
-  // A program that cannot be started is no concern of the caller's.
+  // A tool that cannot be started is no concern of the caller's.
   (void)launcher.startDetached(program, words);
 }

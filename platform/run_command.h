@@ -1,6 +1,6 @@
-// Starting another program. A command line is split into the program and its arguments here
-// and handed to the system as a list: no shell ever reads it, so ';', '$(...)', '|' and the
-// like are plain characters of an argument.
+// Starting another program. The program and its arguments reach the system as a list: no
+// shell ever reads them, so ';', '$(...)', '|' and the like are plain characters of an
+// argument.
 #pragma once
 
 #include <QString>
@@ -24,15 +24,7 @@ public:
   QStringList desktopNames() const override;
 };
 
-// Splits a command line at blanks and tabs. Double quotes group blanks into one argument and
-// are dropped; a backslash is an ordinary character, as in a folder path.
-QStringList splitCommandLine(const QString &commandLine);
-
-// The desktop's own regional-settings tool (program first, then its arguments), preferring the
-// running desktop's; empty when none is installed.
-QStringList regionalSettingsTool(const ProcessLauncher &launcher);
-
-// Starts the command line without waiting for it and ignores every failure. The command lines
-// that open the regional-settings panel open the desktop's regional-settings tool instead,
-// and do nothing where there is none.
-void RunCommand(ProcessLauncher &launcher, const QString &commandLine);
+// Starts the desktop's own regional-settings tool without waiting for it, the running
+// desktop's first, else any other desktop's that is installed. Where none is installed nothing
+// starts, and a tool that cannot be started is ignored: the caller reports nothing.
+void openRegionalSettings(ProcessLauncher &launcher);

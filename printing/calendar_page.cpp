@@ -180,9 +180,7 @@ void CalendarPage::calcdata() {
   const solunar::Date printed = solunar::dateFromCivil(year, month, day);
   s.workdate = printed;
   s.datetext = solunar::numericDateText(printed);
-  if (month == 1) s.workdate = solunar::dateFromCivil(year - 1, month, day);
-  s.calcmoontime();
-  s.workdate = printed;
+  s.phaseTablesFor(printed);
   s.calcmoon();
 
   if (column == 1) p.print(QStringLiteral(" "));

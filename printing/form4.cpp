@@ -2,7 +2,6 @@
 
 #include "calendar/form1.h"
 #include "calendar/main_module.h"
-#include "calendar/windows.h"
 #include "controls/printer_model.h"
 #include "platform/icons.h"
 #include "platform/settings_keys.h"
@@ -176,7 +175,7 @@ void Form4::Command1_Click() {
   location.londeg = shared(SettingKeys::londeg, "0");
   location.lonmin = shared(SettingKeys::lonmin, "0");
   location.WorE = shared(SettingKeys::WorE, "W");
-  if (const Form1 *main = windows().findMainWindow()) {
+  if (const Form1 *main = module.windows().findMainWindow()) {
     location.gmt = main->Text17.Text();
     location.zone = main->Text16.Text();
   }

@@ -1,6 +1,6 @@
 // Form4: the print dialog. It chooses the month and year to print and what each day of the
 // printed page carries; "&Print" prints the page and closes the dialog, "&Cancel" closes it.
-// It is not modal and exists at most once (calendar/windows.h).
+// It is not modal and exists at most once (quillmere/windows.h).
 #pragma once
 
 #include "controls/controls_buttons.h"

@@ -43,7 +43,7 @@ cmake --build "$build" -j "$jobs" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 
 case "$mode" in
   run)
-    exec "$build/calendar/Quillmere2"
+    exec "$build/quillmere/Quillmere2"
     ;;
   test)
     cd "$build"

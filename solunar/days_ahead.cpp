@@ -16,17 +16,9 @@ DaysAheadTables::~DaysAheadTables() {
 }
 
 void DaysAheadTables::prepare(Date day) {
-  const CivilDate civil = civilFromDate(day);
-  const int wanted = civil.month == 1 ? civil.year - 1 : civil.year;
+  const int wanted = phaseTablesYear(day);
   if (wanted == currentYear_) return;
-  const Date keptWorkdate = state_.workdate;
-  const int keptMonthnum = state_.monthnum;
-  const std::string keptMonthname = state_.monthname;
-  state_.workdate = dateFromCivil(wanted, civil.month, 1);
-  state_.calcmoontime();
-  state_.workdate = keptWorkdate;
-  state_.monthnum = keptMonthnum;
-  state_.monthname = keptMonthname;
+  state_.phaseTablesFor(day);
   currentYear_ = wanted;
 }
 

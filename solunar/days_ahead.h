@@ -24,9 +24,9 @@ public:
   DaysAheadTables(const DaysAheadTables &) = delete;
   DaysAheadTables &operator=(const DaysAheadTables &) = delete;
 
-  // Given: a day of the run. Makes state.tables those of the day's year (of the year before
-  // for a January day), computing them only when that year differs from the tables in force.
-  // workdate is left as it was.
+  // Given: a day of the run. Makes state.tables those that serve the day (phaseTablesYear),
+  // computing them only when their year differs from the tables in force. Nothing else of
+  // the state changes.
   void prepare(Date day);
 
 private:

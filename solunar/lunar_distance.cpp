@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "solunar/calculations.h"
 #include "solunar/state.h"
 
 namespace solunar {
@@ -43,13 +44,18 @@ DistanceGauge distanceGauge(double earthRadii, double hscale) {
   return {P * hscale, P * hscale - 15};
 }
 
+MoonDistance moonDistance(Date day) {
+  const CivilDate civil = civilFromDate(day);
+  const double earthRadii = earthMoonDistance(julianDayNumber(civil.year, civil.month, civil.day));
+  return {earthRadii, static_cast<long>(std::floor(earthRadii * kilometresPerEarthRadius))};
+}
+
 void SolunarState::lundist() {
-  const CivilDate day = civilFromDate(workdate);
-  results.di = earthMoonDistance(julianDayNumber(day.year, day.month, day.day));
+  const MoonDistance distance = moonDistance(workdate);
+  results.di = distance.earthRadii;
 
   SolunarDisplay &out = display();
-  const long kilometres = static_cast<long>(std::floor(results.di * kilometresPerEarthRadius));
-  out.setText(DisplayRole::DistanceLabel, std::to_string(kilometres));
+  out.setText(DisplayRole::DistanceLabel, std::to_string(distance.kilometres));
   const DistanceGauge gauge = distanceGauge(results.di, out.hscale());
   out.setPosition(DisplayRole::DistanceMarker, gauge.markerLeft);
   out.setPosition(DisplayRole::DistanceLine, gauge.lineEnd);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "solunar/calculations.h"
 #include "solunar/prediction_scale.h"
 #include "solunar/state.h"
 
@@ -49,41 +50,11 @@ bool isNear(int days) {
   return days >= 0 && days < 29;
 }
 
-struct Caption {
-  DisplayRole label;
-  std::optional<DisplayRole> timeLabel; // the time in a label of its own, or after the words
-  std::string_view newWords;
-  std::string_view fullWords;
-  const std::string &newTime;
-  const std::string &fullTime;
-};
-
-// Hidden unless the day is the new or the full moon itself; then shown with its clock time.
-void writeCaption(SolunarDisplay &out, int N, int F, const Caption &caption) {
-  auto hide = [&] {
-    out.setVisible(caption.label, false);
-    if (caption.timeLabel) out.setVisible(*caption.timeLabel, false);
-  };
-  if (N != 0) hide();
-  if (F != 0) hide();
-  if (N != 0 && F != 0) return;
-  const std::string_view words = N == 0 ? caption.newWords : caption.fullWords;
-  const std::string &time = N == 0 ? caption.newTime : caption.fullTime;
-  out.setVisible(caption.label, true);
-  if (caption.timeLabel) {
-    out.setVisible(*caption.timeLabel, true);
-    out.setText(caption.label, std::string(words));
-    out.setText(*caption.timeLabel, time);
-  } else {
-    out.setText(caption.label, std::string(words) + time);
-  }
-}
-
-} // namespace
-
-void SolunarState::calcmoon() {
-  PhaseTables &t = tables;
-  auto days = [this](Date d) { return daysBetween(workdate, d); };
+// The search for the slot whose moons govern `day`, and the row its two counts match. A slot
+// the search takes for empty stands for the slot after it, time text included; with
+// `copyInto` that text is also copied into it there, as the state's tables keep it.
+MoonPhase moonPhaseOf(Date day, const PhaseTables &t, bool moonorth, PhaseTables *copyInto) {
+  auto days = [day](Date d) { return daysBetween(day, d); };
   // An empty slot is one far off, or one of the parity calcmoontime never fills that still
   // holds the empty date. The second test matters only for working dates within 390 days of
   // that date (up to 24 January 1901), which would otherwise take the empty slot for a moon.
@@ -93,62 +64,114 @@ void SolunarState::calcmoon() {
 
   // Find the first slot from which the next new or full moon lies 0 to 28 days ahead.
   int i = 2;
-  int a = 0; // days to the full moon
-  int b = 0; // days to the new moon
-  int c = 0; // days since the new moon before
+  int a = 0;        // days to the full moon
+  int b = 0;        // days to the new moon
+  int c = 0;        // days since the new moon before
+  int fullSlot = i; // the slots whose time texts the chosen slot holds
+  int newSlot = i;
   for (; i <= 28; ++i) {
     const bool even = i % 2 == 0;
     a = days(t.fullmoondate[i]);
     b = days(t.newmoondate[i]);
     c = std::abs(days(t.newmoondate[i - 2]));
+    fullSlot = i;
+    newSlot = i;
     if (isEmpty(a, t.fullmoondate[i], even)) {
       a = days(t.fullmoondate[i + 1]);
-      t.fullmoontime[i] = t.fullmoontime[i + 1];
+      fullSlot = i + 1;
+      if (copyInto) copyInto->fullmoontime[i] = t.fullmoontime[i + 1];
     }
     if (isEmpty(b, t.newmoondate[i], !even)) {
       b = days(t.newmoondate[i + 1]);
-      t.newmoontime[i] = t.newmoontime[i + 1];
+      newSlot = i + 1;
+      if (copyInto) copyInto->newmoontime[i] = t.newmoontime[i + 1];
     }
     if (isEmpty(c, t.newmoondate[i - 2], !even)) c = std::abs(days(t.newmoondate[i - 1]));
     if (isNear(a) || isNear(b)) break;
   }
 
-  SolunarDay &r = results;
-  r.phaseindex = i;
-  r.daystonew = b;
-  r.daystofull = a;
+  MoonPhase phase;
+  phase.phaseindex = i;
+  phase.daystonew = b;
+  phase.daystofull = a;
   const int N = b;
   const int F = a;
+  // Only a search that stopped can land on the day of a moon.
+  if (N == 0)
+    phase.eventtime = t.newmoontime[newSlot];
+  else if (F == 0)
+    phase.eventtime = t.fullmoontime[fullSlot];
+
+  // Every matching row writes, so the last one that matches decides.
+  for (const PhaseRow &row : phaseRows) {
+    if ((row.count == Count::New ? N : F) != row.value) continue;
+    phase.prediction = DayPrediction{moonorth ? row.icon : mirroredMoonIcon(row.icon),
+                                     row.age == Age::AbsNew ? std::abs(N) : c, row.predictpct};
+  }
+  return phase;
+}
+
+// Hidden unless the day is the new or the full moon itself; then shown with its clock time.
+void writeCaption(SolunarDisplay &out, const MoonPhase &phase, DisplayRole label,
+                  std::optional<DisplayRole> timeLabel, std::string_view newWords,
+                  std::string_view fullWords) {
+  const int N = phase.daystonew;
+  const int F = phase.daystofull;
+  auto hide = [&] {
+    out.setVisible(label, false);
+    if (timeLabel) out.setVisible(*timeLabel, false);
+  };
+  if (N != 0) hide();
+  if (F != 0) hide();
+  if (N != 0 && F != 0) return;
+  const std::string_view words = N == 0 ? newWords : fullWords;
+  out.setVisible(label, true);
+  if (timeLabel) {
+    out.setVisible(*timeLabel, true);
+    out.setText(label, std::string(words));
+    out.setText(*timeLabel, phase.eventtime);
+  } else {
+    out.setText(label, std::string(words) + phase.eventtime);
+  }
+}
+
+} // namespace
+
+MoonPhase moonPhase(Date day, const PhaseTables &tables, bool moonorth) {
+  return moonPhaseOf(day, tables, moonorth, nullptr);
+}
+
+void SolunarState::calcmoon() {
+  // The copies go into the tables searched: the search reads only their dates, and the time
+  // of a chosen slot comes from the slot the copy came from, which no copy changes.
+  const MoonPhase phase = moonPhaseOf(workdate, tables, moonorth, &tables);
+  SolunarDay &r = results;
+  r.phaseindex = phase.phaseindex;
+  r.daystonew = phase.daystonew;
+  r.daystofull = phase.daystofull;
 
   // The caption of a new-moon or full-moon day goes to the window that asked for it.
-  const std::string &newTime = t.newmoontime[i];
-  const std::string &fullTime = t.fullmoontime[i];
   if (isCompanion()) {
     if (!alarmscan)
-      writeCaption(display(), N, F,
-                   {DisplayRole::PhaseCaption, std::nullopt, "New Moon:  ", "Full Moon:  ", newTime,
-                    fullTime});
+      writeCaption(display(), phase, DisplayRole::PhaseCaption, std::nullopt,
+                   "New Moon:  ", "Full Moon:  ");
   } else if (phaselabelon) {
     if (journalmode) {
       journalmode = false;
-      writeCaption(display(), N, F,
-                   {DisplayRole::JournalPhaseCaption, std::nullopt, "New Moon ", "Full Moon ",
-                    newTime, fullTime});
+      writeCaption(display(), phase, DisplayRole::JournalPhaseCaption, std::nullopt, "New Moon ",
+                   "Full Moon ");
     } else {
-      writeCaption(display(), N, F,
-                   {DisplayRole::PhaseCaption, DisplayRole::PhaseTimeCaption, "New Moon",
-                    "Full Moon", newTime, fullTime});
+      writeCaption(display(), phase, DisplayRole::PhaseCaption, DisplayRole::PhaseTimeCaption,
+                   "New Moon", "Full Moon");
     }
   }
 
-  // Picture, age and prediction; a day that matches no row keeps the previous ones.
-  for (const PhaseRow &row : phaseRows) {
-    if ((row.count == Count::New ? N : F) != row.value) continue;
-    r.phaseicon = moonorth ? row.icon : mirroredMoonIcon(row.icon);
-    r.moonage = row.age == Age::AbsNew ? std::abs(N) : c;
-    r.predictpct = row.predictpct;
+  // A day that matches no row keeps the previous picture, age and prediction.
+  if (phase.prediction) {
+    r.phaseicon = phase.prediction->phaseicon;
+    r.moonage = phase.prediction->moonage;
+    r.predictpct = phase.prediction->predictpct;
   }
-
   if (const PredictionLevel *level = predictionLevel(r.predictpct)) {
     r.predictword = level->predictword;
     r.predictcolor = level->predictcolor;

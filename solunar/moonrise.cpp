@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "solunar/astro_internal.h"
+#include "solunar/calculations.h"
 #include "solunar/state.h"
 
 namespace solunar {
@@ -86,11 +88,10 @@ double interpolate(double f1, double f2, double f3, double p) {
 
 } // namespace
 
-void SolunarState::moonriseset() {
+MoonRiseSet moonRiseSet(Date day, const ObserverPlace &place, const ClockSymbols &clock,
+                        Flavor flavor) {
   using namespace astro;
-  const bool companion = isCompanion();
-
-  const DayFrame frame = dayFrame(julianDayAtMidnight(workdate), place.longitude, place.GMTvar);
+  const DayFrame frame = dayFrame(julianDayAtMidnight(day), place.longitude, place.GMTvar);
   double t = frame.t + frame.z;
   std::array<SkyPosition, 3> pos; // local midnight, local noon, next local midnight
   for (SkyPosition &p : pos) {
@@ -101,52 +102,82 @@ void SolunarState::moonriseset() {
   if (pos[2].ra <= pos[1].ra) pos[2].ra += P2;
   const double cz = std::cos(DR * (90.567 - 41.685 / pos[1].dist));
 
-  SolunarDisplay &out = display();
-  // The main program shows a found time only for the base day of majorminor; the companion
-  // has no day index and shows every one it finds.
-  const bool showFound = companion || results.dai == 1;
-
+  MoonRiseSet moon;
+  moon.crossings.reserve(4); // a day has one or two, rarely three
   auto endOfHour = [&](int k, double ra0) {
     const double p = (k + 1) / 24.0;
     double ra = interpolate(pos[0].ra, pos[1].ra, pos[2].ra, p);
     if (ra < ra0) ra += P2;
     return SkyPosition{ra, interpolate(pos[0].dec, pos[1].dec, pos[2].dec, p), 0};
   };
+  // A later rise or set overwrites the earlier one.
   auto onCrossing = [&](Crossing kind, CrossingTime at) {
     if (kind == Crossing::Touch) return;
     const bool rise = kind == Crossing::Rise;
-    const std::string text = clockText(at.hour, at.minute);
-    if (!companion) (rise ? results.moonrisetext : results.moonsettext) = text;
-    (rise ? results.rtforform : results.sttforform) = plainClockText(at);
-    if (!showFound) return;
-    out.setText(rise ? DisplayRole::MoonriseBox : DisplayRole::MoonsetBox, text);
-    // The minor boxes take the found times too; majorminor overwrites them with the starts.
-    if (!companion)
-      out.setText(rise ? DisplayRole::MinorAboveBox : DisplayRole::MinorBelowBox, text);
+    MoonCrossing crossing{
+        rise, {at.hour, at.minute, 0}, timeText(at.hour, at.minute, clock.am, clock.pm)};
+    (rise ? moon.rise : moon.set) = crossing.at;
+    (rise ? moon.moonrisetext : moon.moonsettext) = crossing.text;
+    moon.crossings.push_back(std::move(crossing));
   };
   const ScanResult scan = scanDay(frame.theta0, place.latitude, cz, pos[0], endOfHour, onCrossing);
 
+  const bool companion = flavor == Flavor::Companion;
   const WholeDay whole = wholeDayOf(scan);
   if (whole == WholeDay::HasCrossings) {
     if (!scan.setFound) {
-      if (!companion) results.moonsettext = "No Set";
-      out.setText(DisplayRole::MoonsetBox, companion ? "No moonset" : "No Set");
-      out.setText(DisplayRole::MinorBelowBox, "");
-      results.nomoonset = true;
+      moon.moonsettext = companion ? "No moonset" : "No Set";
+      moon.nomoonset = true;
     }
     if (!scan.riseFound) {
-      out.setText(DisplayRole::MoonriseBox, companion ? "No moonrise" : "No Rise");
-      if (!companion) results.moonrisetext = "No Rise";
-      out.setText(DisplayRole::MinorAboveBox, "");
-      results.nomoon = true;
+      moon.moonrisetext = companion ? "No moonrise" : "No Rise";
+      moon.nomoon = true;
     }
   } else if (whole != WholeDay::Undecided) {
-    const std::string text = whole == WholeDay::StaysDown ? "Stays Down" : "Stays Up";
-    out.setText(DisplayRole::MoonriseBox, text);
-    out.setText(DisplayRole::MoonsetBox, text);
+    moon.moonrisetext = moon.moonsettext = whole == WholeDay::StaysDown ? "Stays Down" : "Stays Up";
+    moon.special = true;
+  }
+  return moon;
+}
+
+MoonRiseSet SolunarState::showMoonRiseSet() {
+  const bool companion = isCompanion();
+  MoonRiseSet moon = moonRiseSet(workdate, place, clock_, flavor_);
+
+  SolunarDisplay &out = display();
+  // The main program shows a found time only for the base day of majorminor; the companion
+  // has no day index and shows every one it finds.
+  const bool showFound = companion || results.dai == 1;
+  for (const MoonCrossing &crossing : moon.crossings) {
+    const bool rise = crossing.rise;
+    if (!companion) (rise ? results.moonrisetext : results.moonsettext) = crossing.text;
+    (rise ? results.rtforform : results.sttforform) =
+        astro::plainClockText({crossing.at.hour, crossing.at.minute});
+    if (!showFound) continue;
+    out.setText(rise ? DisplayRole::MoonriseBox : DisplayRole::MoonsetBox, crossing.text);
+    // The minor boxes take the found times too; majorminor overwrites them with the starts.
+    if (!companion)
+      out.setText(rise ? DisplayRole::MinorAboveBox : DisplayRole::MinorBelowBox, crossing.text);
+  }
+
+  if (moon.nomoonset) {
+    if (!companion) results.moonsettext = moon.moonsettext;
+    out.setText(DisplayRole::MoonsetBox, moon.moonsettext);
+    out.setText(DisplayRole::MinorBelowBox, "");
+    results.nomoonset = true;
+  }
+  if (moon.nomoon) {
+    out.setText(DisplayRole::MoonriseBox, moon.moonrisetext);
+    if (!companion) results.moonrisetext = moon.moonrisetext;
+    out.setText(DisplayRole::MinorAboveBox, "");
+    results.nomoon = true;
+  }
+  if (moon.special) {
+    out.setText(DisplayRole::MoonriseBox, moon.moonrisetext);
+    out.setText(DisplayRole::MoonsetBox, moon.moonsettext);
     if (!companion) {
-      results.moonrisetext = text;
-      results.moonsettext = text;
+      results.moonrisetext = moon.moonrisetext;
+      results.moonsettext = moon.moonsettext;
     }
     for (DisplayRole box : {DisplayRole::MajorAboveBox, DisplayRole::MajorBelowBox,
                             DisplayRole::MinorAboveBox, DisplayRole::MinorBelowBox})
@@ -154,6 +185,11 @@ void SolunarState::moonriseset() {
     results.special = true;
   }
   // The flags are only ever raised here; the caller clears them after reading.
+  return moon;
+}
+
+void SolunarState::moonriseset() {
+  showMoonRiseSet();
 }
 
 } // namespace solunar

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "solunar/astro_internal.h"
+#include "solunar/calculations.h"
 #include "solunar/state.h"
 
 namespace solunar {
@@ -114,20 +115,65 @@ namespace {
 const std::string boxBlanks(5, ' ');
 const std::string textBlanks(15, ' ');
 
-astro::Instant instantAt(Date day, const std::string &plainClock) {
-  const astro::CrossingTime c = astro::parsePlainClock(plainClock);
-  return static_cast<astro::Instant>(std::floor(day)) * astro::secondsPerDay + c.hour * 3600 +
-         c.minute * 60;
+astro::Instant instantAt(Date day, ClockTime clock) {
+  return static_cast<astro::Instant>(std::floor(day)) * astro::secondsPerDay + clock.hour * 3600 +
+         clock.minute * 60;
 }
 
 Date clockPart(astro::Instant t) {
   return static_cast<double>(astro::secondsIntoDay(t)) / astro::secondsPerDay;
 }
 
+PeriodStart periodStart(const astro::PeriodStart &start, const ClockSymbols &clock) {
+  const Date at = clockPart(start.at);
+  return {at, timeText(at, clock.am, clock.pm), start.blank};
+}
+
 } // namespace
 
-void SolunarState::majorminor() {
+DayPeriods dayPeriods(Date base, const std::array<MoonRiseSet, 3> &moons, const ClockSymbols &clock,
+                      MoonClocks earlier) {
   using namespace astro;
+  // A day without a moonrise (moonset) carries the clock time of the last one before it; the
+  // flags say which ones are real.
+  std::array<MoonDay, 3> days;
+  ClockTime rise = earlier.rise;
+  ClockTime set = earlier.set;
+  for (int i = 0; i < 3; ++i) {
+    const MoonRiseSet &moon = moons[i];
+    if (moon.rise) rise = *moon.rise;
+    if (moon.set) set = *moon.set;
+    const Date day = calendarDay(base) + i - 1;
+    days[i] = {instantAt(day, rise), instantAt(day, set), moon.nomoon, moon.nomoonset,
+               moon.special};
+  }
+
+  DayPeriods periods;
+  if (!days[1].special) {
+    periods.moonrise =
+        days[1].noRise ? "No moonrise" : timeText(clockPart(days[1].rise), clock.am, clock.pm);
+    periods.moonset =
+        days[1].noSet ? "No moonset" : timeText(clockPart(days[1].set), clock.am, clock.pm);
+  }
+  const PeriodStarts p = periodStarts(days);
+  periods.computed = p.computed;
+  if (!p.computed) return periods;
+  periods.majorabove = periodStart(p.majorAbove, clock);
+  periods.minorbelow = periodStart(p.minorBelow, clock);
+  periods.majorbelow = periodStart(p.majorBelow, clock);
+  periods.minorabove = periodStart(p.minorAbove, clock);
+  return periods;
+}
+
+DayPeriods dayPeriods(Date base, const ObserverPlace &place, const ClockSymbols &clock,
+                      MoonClocks earlier) {
+  std::array<MoonRiseSet, 3> moons;
+  for (int i = 0; i < 3; ++i)
+    moons[i] = moonRiseSet(calendarDay(base) + i - 1, place, clock, Flavor::Main);
+  return dayPeriods(base, moons, clock, earlier);
+}
+
+void SolunarState::majorminor() {
   const bool companion = isCompanion();
   Date base = calendarDay(basedate);
   if (!companion) {
@@ -137,33 +183,27 @@ void SolunarState::majorminor() {
     base = *named;
   }
 
-  std::array<MoonDay, 3> days;
+  // What the plain clock texts hold now stands in for the day before when it lacks an event.
+  const astro::CrossingTime rise = astro::parsePlainClock(results.rtforform);
+  const astro::CrossingTime set = astro::parsePlainClock(results.sttforform);
+  const MoonClocks earlier{{rise.hour, rise.minute, 0}, {set.hour, set.minute, 0}};
+  std::array<MoonRiseSet, 3> moons;
   for (int i = 0; i < 3; ++i) {
     workdate = base;
     results.Datval = workdate + i - 1;
     workdate = results.Datval;
     if (!companion) results.dai = i;
-    moonriseset();
-    // The plain texts keep an earlier call's time when this day had no such event; the flags
-    // say which ones are real.
-    days[i] = {instantAt(results.Datval, results.rtforform),
-               instantAt(results.Datval, results.sttforform), results.nomoon, results.nomoonset,
-               results.special};
+    moons[i] = showMoonRiseSet();
     results.nomoon = false;
     results.nomoonset = false;
     results.special = false;
   }
   if (!companion) results.dai = 3;
 
+  const DayPeriods p = dayPeriods(base, moons, clock_, earlier);
   SolunarDisplay &out = display();
-  if (!days[1].special) {
-    out.setText(DisplayRole::MoonriseBox,
-                days[1].noRise ? "No moonrise" : clockText(clockPart(days[1].rise)));
-    out.setText(DisplayRole::MoonsetBox,
-                days[1].noSet ? "No moonset" : clockText(clockPart(days[1].set)));
-  }
-
-  const PeriodStarts p = periodStarts(days);
+  if (p.moonrise) out.setText(DisplayRole::MoonriseBox, *p.moonrise);
+  if (p.moonset) out.setText(DisplayRole::MoonsetBox, *p.moonset);
   if (!p.computed) return; // the boxes keep the "Can't Calc" of moonriseset
 
   // One minor start with its major partner, boxes written in this order: the minor, the
@@ -172,24 +212,23 @@ void SolunarState::majorminor() {
   auto showPair = [&](const PeriodStart &minor, DisplayRole minorBox, std::string &minorText,
                       const PeriodStart &major, DisplayRole majorBox, std::string &majorText) {
     auto show = [&](const PeriodStart &start, DisplayRole box, std::string &text) {
-      const std::string shown = clockText(clockPart(start.at));
-      if (!companion) text = shown;
-      out.setText(box, shown);
+      if (!companion) text = start.time;
+      out.setText(box, start.time);
     };
     auto blank = [&](DisplayRole box, std::string &text) {
       out.setText(box, boxBlanks);
       if (!companion) text = textBlanks;
     };
-    if (!companion) results.moinor1 = clockPart(minor.at);
+    if (!companion) results.moinor1 = minor.clock;
     show(minor, minorBox, minorText);
-    results.majtime = clockPart(major.at);
+    results.majtime = major.clock;
     show(major, majorBox, majorText);
     if (major.blank) blank(majorBox, majorText);
     if (minor.blank) blank(minorBox, minorText);
   };
-  showPair(p.minorBelow, DisplayRole::MinorBelowBox, results.minorbelow, p.majorAbove,
+  showPair(p.minorbelow, DisplayRole::MinorBelowBox, results.minorbelow, p.majorabove,
            DisplayRole::MajorAboveBox, results.majorabove);
-  showPair(p.minorAbove, DisplayRole::MinorAboveBox, results.minorabove, p.majorBelow,
+  showPair(p.minorabove, DisplayRole::MinorAboveBox, results.minorabove, p.majorbelow,
            DisplayRole::MajorBelowBox, results.majorbelow);
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "solunar/calculations.h"
 #include "solunar/state.h"
 
 namespace solunar {
@@ -11,14 +13,14 @@ double frac(double x) {
   return x - std::floor(x);
 }
 
-} // namespace
-
 // The mean-phase series for new and full moons with eight periodic terms. The constants, the
 // order of the terms and the rounded pi are kept exactly as they are: the printed calendars
 // and the companion must show the same minute for the same moon.
-void SolunarState::calcmoontime() {
+// `lastMonth` receives the Greenwich month of the last slot, which the state's month name
+// is left on.
+PhaseTables tablesOf(int Y, double gmt, const ClockSymbols &clock, int &lastMonth) {
   const double rad = 3.14159265 / 180;
-  const int Y = civilFromDate(workdate).year;
+  PhaseTables tables;
 
   const double k = std::floor((Y - 1900) * 12.3685);
   const double T = (Y - 1899.5) / 100;
@@ -35,7 +37,7 @@ void SolunarState::calcmoontime() {
   // Whole minutes of the local clock ahead of Greenwich; half-hour zones stay exact. No clock
   // is a day or more away from Greenwich: a stored offset beyond that (a hand-edited
   // settings file) is held to it before it becomes a whole number.
-  const double offsetHours = std::isfinite(place.Gmt) ? std::clamp(place.Gmt, -24.0, 24.0) : 0.0;
+  const double offsetHours = std::isfinite(gmt) ? std::clamp(gmt, -24.0, 24.0) : 0.0;
   const long offsetMinutes = std::lround(offsetHours * 60);
 
   for (int i = 0; i < PhaseTables::slotCount; ++i) {
@@ -70,8 +72,7 @@ void SolunarState::calcmoontime() {
     int year = static_cast<int>(C) - 4716;
     if (month < 2.5) year += 1;
 
-    monthnum = month;
-    MonthNameOf();
+    lastMonth = month;
     Date date = dateFromCivil(year, month, static_cast<int>(std::floor(day)));
 
     // Greenwich clock, minutes cut rather than rounded.
@@ -85,15 +86,56 @@ void SolunarState::calcmoontime() {
     local -= dayShift * 1440;
     date += static_cast<double>(dayShift);
 
-    const std::string text = clockText(static_cast<int>(local / 60), static_cast<int>(local % 60));
+    std::string text =
+        timeText(static_cast<int>(local / 60), static_cast<int>(local % 60), clock.am, clock.pm);
     if (i % 2 == 0) {
       tables.newmoondate[i] = date;
-      tables.newmoontime[i] = text;
+      tables.newmoontime[i] = std::move(text);
     } else {
       tables.fullmoondate[i] = date;
-      tables.fullmoontime[i] = text;
+      tables.fullmoontime[i] = std::move(text);
     }
   }
+  return tables;
+}
+
+} // namespace
+
+int phaseTablesYear(Date day) {
+  const CivilDate civil = civilFromDate(day);
+  return civil.month == 1 ? civil.year - 1 : civil.year;
+}
+
+PhaseTables phaseTablesOfYear(int year, double gmt, const ClockSymbols &clock) {
+  int lastMonth = 0;
+  return tablesOf(year, gmt, clock, lastMonth);
+}
+
+PhaseTables phaseTablesForDay(Date day, double gmt, const ClockSymbols &clock) {
+  return phaseTablesOfYear(phaseTablesYear(day), gmt, clock);
+}
+
+void SolunarState::usePhaseTables(PhaseTables fresh) {
+  for (int i = 0; i < PhaseTables::slotCount; ++i) {
+    if (i % 2 == 0) {
+      tables.newmoondate[i] = fresh.newmoondate[i];
+      tables.newmoontime[i] = std::move(fresh.newmoontime[i]);
+    } else {
+      tables.fullmoondate[i] = fresh.fullmoondate[i];
+      tables.fullmoontime[i] = std::move(fresh.fullmoontime[i]);
+    }
+  }
+}
+
+void SolunarState::calcmoontime() {
+  int lastMonth = 0;
+  usePhaseTables(tablesOf(civilFromDate(workdate).year, place.Gmt, clock_, lastMonth));
+  monthnum = lastMonth;
+  MonthNameOf();
+}
+
+void SolunarState::phaseTablesFor(Date day) {
+  usePhaseTables(phaseTablesForDay(day, place.Gmt, clock_));
 }
 
 } // namespace solunar

@@ -5,14 +5,14 @@
 namespace solunar {
 
 SolunarState::SolunarState(Flavor flavor, std::string amSymbol, std::string pmSymbol)
-    : flavor_(flavor), am_(std::move(amSymbol)), pm_(std::move(pmSymbol)) {}
+    : flavor_(flavor), clock_{std::move(amSymbol), std::move(pmSymbol)} {}
 
 std::string SolunarState::clockText(int hour, int minute) const {
-  return timeText(hour, minute, am_, pm_);
+  return timeText(hour, minute, clock_.am, clock_.pm);
 }
 
 std::string SolunarState::clockText(Date date) const {
-  return timeText(date, am_, pm_);
+  return timeText(date, clock_.am, clock_.pm);
 }
 
 SolunarDisplay &SolunarState::display() const {

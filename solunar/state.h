@@ -3,7 +3,9 @@
 // The whole solunar state of one program: the observer's place, the working date, the phase
 // tables, the day's results and the switches, with the operations that fill them. Each
 // program holds exactly one instance for its whole run; the operations take no arguments and
-// work on this state, writing their boxes through the attached SolunarDisplay.
+// work on this state, writing their boxes through the attached SolunarDisplay. They compute
+// through the functions of solunar/calculations.h and add what the windows rely on: results
+// that keep their last value, the working date, the captions and the box writes.
 //
 // The two programs share this code and differ only by the Flavor given at construction:
 //  - Main: `datetext` is the base day of majorminor, `dai` counts its three days, the moon
@@ -17,32 +19,11 @@
 #include <array>
 #include <string>
 
+#include "solunar/calculations.h"
 #include "solunar/dates.h"
 #include "solunar/display.h"
 
 namespace solunar {
-
-enum class Flavor { Main, Companion };
-
-// Where the calculations are made for.
-struct ObserverPlace {
-  double latitude = 0.0;  // decimal degrees, north positive
-  double longitude = 0.0; // decimal degrees, east positive
-  double Gmt = 0.0;       // hours the local clock is ahead of Greenwich, -12..+13
-  double GMTvar = 0.0;    // -Gmt: hours to add to a local clock time to get Universal Time
-};
-
-// The new and full moons around the working year. Slots 0..30 in time order: new moons in the
-// even slots, full moons in the odd ones. A slot of the other parity is never written by
-// calcmoontime and keeps the empty date 0 and an empty time (calcmoon may copy the time text of
-// slot i+1 into it).
-struct PhaseTables {
-  static constexpr int slotCount = 31;
-  std::array<Date, slotCount> newmoondate{};         // local calendar day, no time of day
-  std::array<std::string, slotCount> newmoontime{};  // "hh:mm AMPM" local clock, or empty
-  std::array<Date, slotCount> fullmoondate{};        // local calendar day, no time of day
-  std::array<std::string, slotCount> fullmoontime{}; // "hh:mm AMPM" local clock, or empty
-};
 
 // The results of one day. Everything starts empty and keeps the last value written.
 struct SolunarDay {
@@ -92,8 +73,9 @@ public:
 
   Flavor flavor() const { return flavor_; }
   bool isCompanion() const { return flavor_ == Flavor::Companion; }
-  const std::string &amSymbol() const { return am_; }
-  const std::string &pmSymbol() const { return pm_; }
+  const std::string &amSymbol() const { return clock_.am; }
+  const std::string &pmSymbol() const { return clock_.pm; }
+  const ClockSymbols &clockSymbols() const { return clock_; }
 
   // Given: hour 0..23, minute 0..59, or a serial date-time. Returned: "hh:mm AMPM" with this
   // state's symbols.
@@ -126,10 +108,14 @@ public:
   std::string monthname;
 
   // Phase tables: 31 new and full moons from the turn of the year before workdate's year, on
-  // the local clock of place.Gmt. Reads workdate's year and place.Gmt; writes tables and
-  // leaves monthnum/monthname as its last MonthNameOf call set them. Callers with a January
-  // working date compute from the same day one year earlier and restore workdate.
+  // the local clock of place.Gmt. Reads workdate's year and place.Gmt; writes the filled
+  // slots of tables and leaves monthnum/monthname as its last MonthNameOf call set them.
   void calcmoontime();
+
+  // The phase tables that serve `day` (phaseTablesYear: those of the year before for a day in
+  // January), on the local clock of place.Gmt, written into the filled slots of tables as
+  // calcmoontime writes them. Nothing else changes.
+  void phaseTablesFor(Date day);
 
   // Moon phase and fishing prediction of workdate from the tables: writes phaseindex,
   // daystonew, daystofull, phaseicon, moonage, predictpct, predictword, predictcolor (and
@@ -157,9 +143,14 @@ public:
   void MonthNameOf();
 
 private:
+  // Writes the slots of `fresh` that the tables fill (new moons even, full moons odd); a slot
+  // of the other parity keeps the time text calcmoon may have copied into it.
+  void usePhaseTables(PhaseTables fresh);
+  // moonriseset for workdate, returning what it computed for majorminor.
+  MoonRiseSet showMoonRiseSet();
+
   Flavor flavor_;
-  std::string am_;
-  std::string pm_;
+  ClockSymbols clock_;
   SolunarDisplay *display_ = nullptr;
 };
 

@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "solunar/astro_internal.h"
+#include "solunar/calculations.h"
 #include "solunar/state.h"
 
 namespace solunar {
@@ -44,68 +46,79 @@ std::string dayLengthText(int riseMinutes, int setMinutes) {
 
 } // namespace astro
 
-void SolunarState::Sunriseset() {
+SunDay sunDay(Date day, const ObserverPlace &place, const ClockSymbols &clock) {
   using namespace astro;
-  const bool companion = isCompanion();
-  // The library has no clock: the companion's caller hands today in as basedate.
-  if (companion) workdate = basedate;
-
-  const DayFrame frame = dayFrame(julianDayAtMidnight(workdate), place.longitude, place.GMTvar);
+  const DayFrame frame = dayFrame(julianDayAtMidnight(day), place.longitude, place.GMTvar);
   const double tt = frame.t / 36525 + 1;
   const double t = frame.t + frame.z; // UT instant of the local midnight that starts the day
   const SkyPosition start = sunPosition(t, tt);
   SkyPosition end = sunPosition(t + 1, tt);
   if (end.ra < start.ra) end.ra += P2;
 
-  SolunarDisplay &out = display();
-  // Only the main program keeps the texts, for the printed calendar page.
-  auto showRise = [&](const std::string &text) {
-    if (!companion) results.sunrisetext = text;
-    out.setText(DisplayRole::SunriseBox, text);
-  };
-  auto showSet = [&](const std::string &text) {
-    if (!companion) results.sunsettext = text;
-    out.setText(DisplayRole::SunsetBox, text);
-  };
-
-  int riseMinutes = 0; // a time not found counts as 00:00 in the day length
-  int setMinutes = 0;
+  // A later crossing overwrites an earlier one. The day length follows every crossing (one
+  // that touches the horizon too), so after the scan it is that of the last rise and set.
+  std::optional<CrossingTime> rise;
+  std::optional<CrossingTime> set;
+  bool crossed = false;
   auto endOfHour = [&](int k, double) {
     const double p = (k + 1) / 24.0;
     return SkyPosition{start.ra + p * (end.ra - start.ra), start.dec + p * (end.dec - start.dec),
                        0};
   };
   auto onCrossing = [&](Crossing kind, CrossingTime at) {
-    if (kind == Crossing::Rise) {
-      riseMinutes = at.hour * 60 + at.minute;
-      showRise(clockText(at.hour, at.minute));
-    } else if (kind == Crossing::Set) {
-      setMinutes = at.hour * 60 + at.minute;
-      showSet(clockText(at.hour, at.minute));
-    }
-    out.setText(DisplayRole::DayLengthBox, dayLengthText(riseMinutes, setMinutes));
+    if (kind == Crossing::Rise) rise = at;
+    if (kind == Crossing::Set) set = at;
+    crossed = true;
   };
   const ScanResult scan =
       scanDay(frame.theta0, place.latitude, std::cos(90.833 * DR), start, endOfHour, onCrossing);
 
+  SunDay sun;
+  auto minutesOf = [](const std::optional<CrossingTime> &at) {
+    return at ? at->hour * 60 + at->minute : 0; // a time not found counts as 00:00
+  };
+  if (rise) sun.sunrisetext = timeText(rise->hour, rise->minute, clock.am, clock.pm);
+  if (set) sun.sunsettext = timeText(set->hour, set->minute, clock.am, clock.pm);
+  if (crossed) sun.daylength = dayLengthText(minutesOf(rise), minutesOf(set));
+
   switch (wholeDayOf(scan)) {
   case WholeDay::HasCrossings:
-    if (!scan.riseFound) showRise("No Rise");
-    if (!scan.setFound) showSet("No Set");
+    if (!scan.riseFound) sun.sunrisetext = "No Rise";
+    if (!scan.setFound) sun.sunsettext = "No Set";
     break;
   case WholeDay::StaysDown:
-    showRise("Stays Down");
-    showSet("No Set");
-    out.setText(DisplayRole::DayLengthBox, "0 hrs");
+    sun.sunrisetext = "Stays Down";
+    sun.sunsettext = "No Set";
+    sun.daylength = "0 hrs";
     break;
   case WholeDay::StaysUp:
-    showRise("No Rise");
-    showSet("Stays Up");
-    out.setText(DisplayRole::DayLengthBox, "24 hrs");
+    sun.sunrisetext = "No Rise";
+    sun.sunsettext = "Stays Up";
+    sun.daylength = "24 hrs";
     break;
   case WholeDay::Undecided:
     break; // everything keeps the previous day's texts
   }
+  return sun;
+}
+
+void SolunarState::Sunriseset() {
+  const bool companion = isCompanion();
+  // The library has no clock: the companion's caller hands today in as basedate.
+  if (companion) workdate = basedate;
+
+  const SunDay sun = sunDay(workdate, place, clock_);
+  SolunarDisplay &out = display();
+  // Only the main program keeps the texts, for the printed calendar page.
+  if (sun.sunrisetext) {
+    if (!companion) results.sunrisetext = *sun.sunrisetext;
+    out.setText(DisplayRole::SunriseBox, *sun.sunrisetext);
+  }
+  if (sun.sunsettext) {
+    if (!companion) results.sunsettext = *sun.sunsettext;
+    out.setText(DisplayRole::SunsetBox, *sun.sunsettext);
+  }
+  if (sun.daylength) out.setText(DisplayRole::DayLengthBox, *sun.daylength);
 }
 
 } // namespace solunar

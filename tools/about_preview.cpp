@@ -6,6 +6,7 @@
 #include "calendar/about_box.h"
 #include "calendar/main_module.h"
 #include "platform/program_info.h"
+#include "quillmere/module_start.h"
 #include "tests/support/test_platform.h"
 
 #include <QApplication>

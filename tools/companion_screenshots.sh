@@ -16,7 +16,7 @@ cat >"$work/shot.sh" <<'SHOT'
 trayer --edge top --align right --widthtype request --height 24 --tint 0x303030 \
   --transparent true --alpha 0 --SetDockType true >/dev/null 2>&1 &
 sleep 1.5
-"$1/companion/Quillwatch" &
+"$1/quillwatch/Quillwatch" &
 sleep 3
 import -window root "$2"
 kill $!

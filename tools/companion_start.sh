@@ -20,7 +20,7 @@ cat >"$work/one-run.sh" <<'RUN'
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true >/dev/null 2>&1 &
 sleep 1.5
 start=$(date +%s%N)
-"$1/companion/Quillwatch" &
+"$1/quillwatch/Quillwatch" &
 pid=$!
 # Each icon is a window of the companion docked into the tray at the tray's icon size.
 until [ "$(xwininfo -root -tree 2>/dev/null | grep -c '"Quillwatch": ("Quillwatch" "Quillwatch")  22x22')" -ge 2 ]; do

@@ -3,9 +3,10 @@
 //
 //   journal_window <journal folder> [entry number]
 #include "calendar/main_module.h"
-#include "calendar/windows.h"
 #include "journal/form3.h"
 #include "platform/time_zone.h"
+#include "quillmere/module_start.h"
+#include "quillmere/windows.h"
 
 #include <QApplication>
 

@@ -19,6 +19,12 @@ the library:
   tables use an older mean-phase series with eight terms.
 - The period starts apply the period rules as they are written, to the rise and set times
   found here.
+- The sun's place comes from Meeus, chapter 25 (the geometric mean longitude and anomaly with
+  the equation of the centre, the aberration and the main nutation term), and its rise and
+  set are found by the same sampling against h0 = -0.8333 degrees (chapter 15). The library
+  interpolates the sun's place between the two midnights.
+- The Earth-Moon distance is the distance of the chapter 47 theory at noon Universal Time.
+  The library's distance is a model of three cosine terms, good to a few thousand kilometres.
 
 The two methods agree to a minute or two at middle latitudes; the tests allow a few minutes
 where they compare times, and every day chosen here keeps its events well away from the
@@ -28,6 +34,8 @@ boundaries where a minute decides (a midnight, a rise and a set close together).
   tools/sky_figures.py periods LAT LON GMT YEAR MONTH DAY  the day's four period starts
   tools/sky_figures.py phases GMT YEAR MONTH DAY COUNT   day counts, age and prediction
   tools/sky_figures.py moons GMT FROM_YEAR TO_YEAR       new and full moons, local time
+  tools/sky_figures.py sun LAT LON GMT YEAR MONTH DAY    sunrise, sunset and day length
+  tools/sky_figures.py distance YEAR MONTH DAY           Earth-Moon distance at noon UT
 
 Latitude north and longitude east positive, GMT the hours the clock is ahead of Greenwich.
 """
@@ -176,22 +184,40 @@ def height_above_horizon(jd_ut, lat, lon):
     return math.asin(sin_h) / DEG - h0
 
 
-def crossings(lat, lon, gmt, year, month, day):
+def sun_height_above_horizon(jd_ut, lat, lon):
+    """The sun's altitude above the standard altitude h0 = -0.8333 degrees, in degrees."""
+    t = (jd_ut + delta_t_days(jd_ut) - 2451545.0) / 36525
+    l0 = 280.46646 + 36000.76983 * t + 0.0003032 * t**2
+    m = (357.52911 + 35999.05029 * t - 0.0001537 * t**2) * DEG
+    c = ((1.914602 - 0.004817 * t - 0.000014 * t**2) * math.sin(m)
+         + (0.019993 - 0.000101 * t) * math.sin(2 * m) + 0.000289 * math.sin(3 * m))
+    omega = (125.04 - 1934.136 * t) * DEG
+    lam = (l0 + c - 0.00569 - 0.00478 * math.sin(omega)) * DEG
+    eps = (23.4392911 - 0.0130042 * t + 0.00256 * math.cos(omega)) * DEG
+    ra = math.atan2(math.cos(eps) * math.sin(lam), math.cos(lam))
+    dec = math.asin(math.sin(eps) * math.sin(lam))
+    hour_angle = sidereal_time(jd_ut) + lon * DEG - ra
+    phi = lat * DEG
+    sin_h = math.sin(phi) * math.sin(dec) + math.cos(phi) * math.cos(dec) * math.cos(hour_angle)
+    return math.asin(sin_h) / DEG + 0.8333
+
+
+def crossings(lat, lon, gmt, year, month, day, height=height_above_horizon):
     """Rises and sets of one local day, in time order, as ('rise'|'set', seconds after local
-    midnight), and whether the moon was up at the day's start."""
+    midnight), and whether the body (the moon unless told) was up at the day's start."""
     start = julian_day(year, month, day) - gmt / 24
     step = 5 / 1440
     events = []
-    t0, h0 = start, height_above_horizon(start, lat, lon)
+    t0, h0 = start, height(start, lat, lon)
     up_at_start = h0 > 0
     for i in range(1, 289):
         t1 = start + i * step
-        h1 = height_above_horizon(t1, lat, lon)
+        h1 = height(t1, lat, lon)
         if (h0 > 0) != (h1 > 0):
             lo, hi, hlo = t0, t1, h0
             while hi - lo > 0.5 / 86400:
                 mid = (lo + hi) / 2
-                hm = height_above_horizon(mid, lat, lon)
+                hm = height(mid, lat, lon)
                 if (hm > 0) == (hlo > 0):
                     lo, hlo = mid, hm
                 else:
@@ -217,6 +243,24 @@ def day_texts(lat, lon, gmt, y, mo, d):
         return ('Stays Up', 'Stays Up') if up else ('Stays Down', 'Stays Down')
     return (clock_text(rises[-1]) if rises else 'No Rise',
             clock_text(sets[-1]) if sets else 'No Set')
+
+
+def sun_texts(lat, lon, gmt, y, mo, d):
+    """The day's last sunrise, last sunset and day length as the sun boxes show them."""
+    events, up = crossings(lat, lon, gmt, y, mo, d, sun_height_above_horizon)
+    if not events:
+        return ('No Rise', 'Stays Up', '24 hrs') if up else ('Stays Down', 'No Set', '0 hrs')
+    rises = [s for k, s in events if k == 'rise']
+    sets = [s for k, s in events if k == 'set']
+
+    def minutes(seconds):
+        return int(math.floor(seconds / 60 + 0.5)) % 1440
+
+    # A time not found counts as midnight; a set before the rise wraps round midnight.
+    length = ((minutes(sets[-1]) if sets else 0) - (minutes(rises[-1]) if rises else 0)) % 1440
+    return (clock_text(rises[-1]) if rises else 'No Rise',
+            clock_text(sets[-1]) if sets else 'No Set',
+            '%02d : %02d' % divmod(length, 60))
 
 
 def period_starts(lat, lon, gmt, y, mo, d):
@@ -387,7 +431,7 @@ def phase_days(gmt, y, mo, d, count):
                 picture, pct = pic, p
                 age = abs(n) if age_from == 'absN' else c
         # The events nearest midnight decide a day's counts; say how near they come.
-        margin = min(abs((e[2] + 0.5) % 1 - 0.5) * 1440 for e in (last, nxt))
+        margin = min((0.5 - abs((e[2] + 0.5) % 1 - 0.5)) * 1440 for e in (last, nxt))
         out.append((calendar_of(day)[0], n, f, c, picture, age, pct, margin))
     return out
 
@@ -416,6 +460,17 @@ def main(argv):
                   '  (nearest event %.0f min from midnight)'
                   % (yy, mm, dd, n, f, c, pic, age, pct, margin))
         print('predictions:', ', '.join(str(day[6]) for day in days))
+    elif what == 'sun':
+        lat, lon, gmt, y, mo, d = args
+        events, _ = crossings(lat, lon, gmt, int(y), int(mo), int(d), sun_height_above_horizon)
+        for kind, s in events:
+            print('%-4s %s  (%.0f s after midnight)' % (kind, clock_text(s), s))
+        print('shown: %s / %s / %s' % sun_texts(lat, lon, gmt, int(y), int(mo), int(d)))
+    elif what == 'distance':
+        y, mo, d = args
+        _, _, dist = moon_equatorial(julian_day(int(y), int(mo), int(d)) + 0.5
+                                     + delta_t_days(julian_day(int(y), int(mo), int(d))))
+        print('%.0f km' % dist)
     elif what == 'moons':
         gmt, y0, y1 = args
         for kind, local in moons(gmt, julian_day(int(y0), 1, 1), julian_day(int(y1) + 1, 1, 1)):

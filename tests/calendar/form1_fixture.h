@@ -6,7 +6,7 @@
 #pragma once
 
 #include "calendar/form1.h"
-#include "quillmere_fixture.h"
+#include "tests/quillmere/quillmere_fixture.h"
 
 class Form1Fixture : public QuillmereFixture<quillmere::Form1> {
 protected:
@@ -29,8 +29,7 @@ protected:
     s.datetext =
         (f.Text1.Text() + QLatin1Char(' ') + f.Combo1.Text() + QLatin1Char(' ') + f.Text10.Text())
             .toStdString();
-    s.workdate = solunar::dateFromCivil(month == 1 ? year - 1 : year, month, day);
-    s.calcmoontime();
     s.workdate = solunar::dateFromCivil(year, month, day);
+    s.phaseTablesFor(s.workdate);
   }
 };

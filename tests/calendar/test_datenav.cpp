@@ -100,12 +100,8 @@ protected:
 
   // The Earth-Moon distance label as a window showing only `day` would have it.
   std::string distanceOf(const CivilDate &day) {
-    solunar::testing::RecordingDisplay display;
-    solunar::SolunarState alone;
-    alone.setDisplay(&display);
-    alone.workdate = solunar::dateFromCivil(day.year, day.month, day.day);
-    alone.lundist();
-    return display.text(solunar::DisplayRole::DistanceLabel);
+    const solunar::Date shown = solunar::dateFromCivil(day.year, day.month, day.day);
+    return std::to_string(solunar::moonDistance(shown).kilometres);
   }
 
   // The date in the boxes, applied as Enter in the day box applies it.
@@ -134,7 +130,7 @@ protected:
                                               .arg(monthfirst ? want.month : want.day)
                                               .arg(monthfirst ? want.day : want.month));
     EXPECT_EQ(form().Label13.Caption().toStdString(), distanceOf(want));
-    EXPECT_EQ(solunar::tablesYear(state().tables), want.month == 1 ? want.year - 1 : want.year);
+    EXPECT_EQ(solunar::tablesYear(state().tables), solunar::phaseTablesYear(day));
     EXPECT_EQ(form().Command7.Visible(), !(want == CivilDate{2024, 6, 15}));
   }
 };

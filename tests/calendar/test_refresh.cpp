@@ -32,12 +32,8 @@ protected:
   }
 
   std::string distanceOf(int day, int month, int year) {
-    solunar::testing::RecordingDisplay display;
-    solunar::SolunarState alone;
-    alone.setDisplay(&display);
-    alone.workdate = solunar::dateFromCivil(year, month, day);
-    alone.lundist();
-    return display.text(solunar::DisplayRole::DistanceLabel);
+    const solunar::Date shown = solunar::dateFromCivil(year, month, day);
+    return std::to_string(solunar::moonDistance(shown).kilometres);
   }
 };
 
@@ -197,17 +193,12 @@ protected:
   }
   ~FirstStart() override { closeWindow(); }
 
-  // The sun's texts for a day at a place, worked out on a state of their own.
+  // The sun's texts for a day at a place.
   static std::pair<std::string, std::string> sunOf(const solunar::ObserverPlace &place,
                                                    int day, int month, int year) {
-    solunar::testing::RecordingDisplay display;
-    solunar::SolunarState alone;
-    alone.setDisplay(&display);
-    alone.place = place;
-    alone.workdate = solunar::dateFromCivil(year, month, day);
-    alone.Sunriseset();
-    return {display.text(solunar::DisplayRole::SunriseBox),
-            display.text(solunar::DisplayRole::SunsetBox)};
+    const solunar::SunDay sun =
+        solunar::sunDay(solunar::dateFromCivil(year, month, day), place, {});
+    return {sun.sunrisetext.value_or(""), sun.sunsettext.value_or("")};
   }
 
   ComputersZone london{"Europe/London"};
@@ -284,8 +275,7 @@ TEST_F(RefreshTest, ATypedDayThatFormsNoDateIsRolledAsADateStepRollsIt) {
     EXPECT_EQ(form().Text10.Text().toInt(), c.shown.year);
     const solunar::Date day = solunar::dateFromCivil(c.shown.year, c.shown.month, c.shown.day);
     EXPECT_EQ(solunar::dateFromText(state().datetext), day);
-    EXPECT_EQ(solunar::tablesYear(state().tables),
-              c.shown.month == 1 ? c.shown.year - 1 : c.shown.year);
+    EXPECT_EQ(solunar::tablesYear(state().tables), solunar::phaseTablesYear(day));
     EXPECT_EQ(form().chart().rowLabel(1),
               QStringLiteral("%1/%2").arg(c.shown.month).arg(c.shown.day));
     EXPECT_EQ(form().Label10.Caption(),

@@ -9,6 +9,8 @@
 #include "companion/frm_about.h"
 #include "companion/st.h"
 #include "platform/settings_keys.h"
+#include "quillwatch/module_start.h"
+#include "quillwatch/windows.h"
 #include "tests/support/window_fixture.h"
 
 #include <initializer_list>
@@ -20,15 +22,16 @@ protected:
   // default place.
   CompanionFixture() : WindowFixture(CompanionTitle, QDateTime(QDate(2024, 6, 19), QTime(12, 0))) {
     open({[this] { quillwatch::startCompanionModule(platform.services(), [this] { ++ends; }); },
-          []() -> quillwatch::ST & { return quillwatch::companionModule().dataWindow(); },
-          [] { quillwatch::companionModule().destroyWindows(); }});
+          []() -> quillwatch::ST & { return quillwatch::windows().dataWindow(); },
+          [] { quillwatch::windows().closeAll(); }});
   }
   // The windows report to members of this fixture (the count of ends): they go first.
   ~CompanionFixture() override { closeWindow(); }
 
   quillwatch::CompanionModule &module() { return quillwatch::companionModule(); }
+  quillwatch::Windows &windows() { return quillwatch::windows(); }
   quillwatch::ST &st() { return form(); }
-  quillwatch::Form1 &alarm() { return module().alarmWindow(); }
+  quillwatch::Form1 &alarm() { return windows().alarmWindow(); }
 
   void store(std::initializer_list<std::pair<const char *, const char *>> values) {
     for (const auto &[key, value] : values)
@@ -51,7 +54,7 @@ protected:
   }
 
   bool alarmShown() {
-    quillwatch::Form1 *window = module().alarmWindowIfCreated();
+    quillwatch::Form1 *window = windows().findAlarmWindow();
     return window && window->isVisible();
   }
 

@@ -1,7 +1,7 @@
 // The alarm's rule from the stored day type, the scan across the end of the phase tables,
 // and one companion per user.
 #include "companion/alarm_scan.h"
-#include "companion/single_instance.h"
+#include "quillwatch/single_instance.h"
 #include "solunar/days_ahead.h"
 #include "tests/support/case_name.h"
 
@@ -43,16 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The phase, age and prediction of `day` computed as today: the January rule for that day.
-SolunarDay shownAlone(Date day, double gmt) {
-  SolunarState alone(Flavor::Companion);
-  alone.place.Gmt = gmt;
-  const CivilDate c = civilFromDate(day);
-  alone.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, c.month, c.day);
-  alone.calcmoontime();
-  alone.workdate = day;
-  alone.alarmscan = true;
-  alone.calcmoon();
-  return alone.results;
+DayPrediction shownAlone(Date day, double gmt) {
+  return moonPhase(day, phaseTablesForDay(day, gmt, {}), true).prediction.value_or(DayPrediction{});
 }
 
 struct ScanCase {
@@ -70,13 +62,12 @@ TEST_P(LongScan, EveryDayReadsItsOwnMoon) {
   for (int last = 0; last <= mostDaysAhead; ++last) {
     SolunarState state(Flavor::Companion);
     state.place.Gmt = c.gmt;
-    state.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, c.month, c.day);
-    state.calcmoontime();
+    state.phaseTablesFor(today);
     const PhaseTables todays = state.tables;
     state.alarmscan = true;
     // A level no day reaches: the scan looks at every day and leaves the last one's values.
     EXPECT_FALSE(scanForAlarm(state, today, {101, last}));
-    const SolunarDay alone = shownAlone(today + last, c.gmt);
+    const DayPrediction alone = shownAlone(today + last, c.gmt);
     EXPECT_EQ(state.results.moonage, alone.moonage) << "day +" << last;
     EXPECT_EQ(state.results.predictpct, alone.predictpct) << "day +" << last;
     EXPECT_EQ(state.results.phaseicon, alone.phaseicon) << "day +" << last;

@@ -91,7 +91,7 @@ TEST_F(AlarmWindow, ItsFrameOnlyHidesItAndItsIconStays) {
   Form1 *window = &alarm();
   window->close();
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(module().alarmWindowIfCreated(), window);
+  EXPECT_EQ(windows().findAlarmWindow(), window);
   EXPECT_EQ(tray.iconOf(window)->hWnd, window);
   EXPECT_EQ(ends, 0);
 }
@@ -99,7 +99,7 @@ TEST_F(AlarmWindow, ItsFrameOnlyHidesItAndItsIconStays) {
 TEST_F(AlarmWindow, AddingThePredictionIconMakesTheWindowHiddenWithItsTimerRunning) {
   store({{Key::showmoon, "0"}});
   start();
-  Form1 *window = module().alarmWindowIfCreated();
+  Form1 *window = windows().findAlarmWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(window->Timer1.Enabled());
@@ -110,7 +110,7 @@ TEST_F(CompanionFixture, TheAboutBoxShowsTitleAndVersionAndOpensItsHelp) {
   store({{Key::quillpath, "/opt/quillmere"}});
   start();
   st().mOpts_Click(3);
-  frmAbout *about = module().aboutBoxIfOpen();
+  frmAbout *about = windows().aboutBox.ifOpen();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(about->Caption(), " About Quillwatch");
@@ -118,14 +118,14 @@ TEST_F(CompanionFixture, TheAboutBoxShowsTitleAndVersionAndOpensItsHelp) {
   EXPECT_EQ(about->lblVersion.Caption(), "Version 2.0.0");
   // Chosen again while it is open: the same box.
   st().mOpts_Click(3);
-  EXPECT_EQ(module().aboutBoxIfOpen(), about);
+  EXPECT_EQ(windows().aboutBox.ifOpen(), about);
   about->cmdSysInfo_Click();
   const HelpRequest expected{"/opt/quillmere/Quillmere.HLP", HelpCommand::Context, 30};
   EXPECT_EQ(platform.help.shown, QList({expected}));
   EXPECT_TRUE(about->cmdOK.Default());
   EXPECT_TRUE(about->cmdOK.Cancel());
   about->cmdOK_Click();
-  EXPECT_EQ(module().aboutBoxIfOpen(), nullptr);
+  EXPECT_EQ(windows().aboutBox.ifOpen(), nullptr);
   EXPECT_EQ(ends, 0);
 }
 

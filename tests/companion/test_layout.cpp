@@ -104,7 +104,7 @@ TEST_F(CompanionFixture, EveryTextFitsTheAlarmWindowForADayAheadAndForToday) {
 TEST_F(CompanionFixture, EveryTextFitsTheAboutBox) {
   start();
   st().mOpts_Click(3);
-  EXPECT_EQ(clipped(module().aboutBox()), "");
+  EXPECT_EQ(clipped(windows().aboutBox.get()), "");
 }
 
 } // namespace

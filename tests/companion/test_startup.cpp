@@ -256,10 +256,8 @@ MainWindowDay mainWindowDay(const QDate &day, const solunar::ObserverPlace &plac
   MainWindowDay shown;
   main.setDisplay(&shown.boxes);
   main.place = place;
-  main.workdate = solunar::dateFromCivil(day.month() == 1 ? day.year() - 1 : day.year(),
-                                         day.month(), day.day());
-  main.calcmoontime();
   main.workdate = solunar::dateFromCivil(day.year(), day.month(), day.day());
+  main.phaseTablesFor(main.workdate);
   main.calcmoon();
   shown.moonage = main.results.moonage;
   main.Sunriseset();

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "calendar/form1.h"
-#include "calendar/quillmere_fixture.h"
 #include "journal/form3.h"
+#include "tests/quillmere/quillmere_fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -11,15 +11,13 @@ void typeDate(Form3 &f, const char *day, const char *month, const char *year) {
   f.Text14.setText(QString::fromLatin1(year));
 }
 
-// The moon age and phase icon of a day computed straight from the solunar state, with the
-// phase tables of the year `tablesYear`.
-std::pair<int, int> moonOf(solunar::SolunarState &state, solunar::Date day, int tablesYear) {
-  const solunar::CivilDate civil = solunar::civilFromDate(day);
-  state.workdate = solunar::dateFromCivil(tablesYear, civil.month, civil.day);
-  state.calcmoontime();
-  state.workdate = day;
-  state.calcmoon();
-  return {state.results.moonage, state.results.phaseicon};
+// The moon age and phase icon of a day from the phase tables of the year `tablesYear`, at the
+// program's offset and picture orientation; 0 and 0 for a day those tables do not serve.
+std::pair<int, int> moonOf(const solunar::SolunarState &state, solunar::Date day, int tablesYear) {
+  const solunar::PhaseTables tables =
+      solunar::phaseTablesOfYear(tablesYear, state.place.Gmt, state.clockSymbols());
+  const auto moon = solunar::moonPhase(day, tables, state.moonorth).prediction;
+  return moon ? std::make_pair(moon->moonage, moon->phaseicon) : std::make_pair(0, 0);
 }
 
 TEST_F(TripDateWindow, GoodDateIsTidiedAndShowsItsMoon) {
@@ -149,16 +147,16 @@ TEST_F(TripDateWindow, EnterInADateBoxAndTheSpinnersRunTheCheck) {
 TEST_F(TripDateWindow, NewMoonDayShowsItsCaption) {
   // A new moon of 1999 from the phase tables of that year.
   solunar::SolunarState &s = state();
-  s.workdate = solunar::dateFromCivil(1999, 7, 1);
-  s.calcmoontime();
+  const solunar::PhaseTables tables =
+      solunar::phaseTablesOfYear(1999, s.place.Gmt, s.clockSymbols());
   int slot = -1;
   for (int i = 0; i < solunar::PhaseTables::slotCount && slot < 0; i += 2)
-    if (solunar::civilFromDate(s.tables.newmoondate[i]).year == 1999 &&
-        solunar::civilFromDate(s.tables.newmoondate[i]).month >= 3)
+    if (solunar::civilFromDate(tables.newmoondate[i]).year == 1999 &&
+        solunar::civilFromDate(tables.newmoondate[i]).month >= 3)
       slot = i;
   ASSERT_GE(slot, 0);
-  const solunar::CivilDate day = solunar::civilFromDate(s.tables.newmoondate[slot]);
-  const QString time = QString::fromStdString(s.tables.newmoontime[slot]);
+  const solunar::CivilDate day = solunar::civilFromDate(tables.newmoondate[slot]);
+  const QString time = QString::fromStdString(tables.newmoontime[slot]);
 
   Form3 &f = form();
   f.Load();
@@ -176,10 +174,8 @@ TEST_F(TripDateWindow, NewMoonDayShowsItsCaption) {
 }
 
 TEST_F(TripDateWindow, EarlyJanuaryGetsItsOwnLunation) {
-  // The tables of 1999 begin with the new moon of 17 January and cannot serve the 5th: the
-  // results stay as they were.
+  // The tables of 1999 begin with the new moon of 17 January and cannot serve the 5th.
   const solunar::Date trip = solunar::dateFromCivil(1999, 1, 5);
-  state().results = {};
   EXPECT_EQ(moonOf(state(), trip, 1999), std::make_pair(0, 0));
   const auto own = moonOf(state(), trip, 1998);
   ASSERT_NE(own.second, 0);

@@ -19,44 +19,7 @@ namespace {
 
 using Start = RecordingProcessLauncher::Start;
 
-TEST(SplitCommandLine, SplitsAtBlanksAndKeepsQuotedBlanks) {
-  struct Case {
-    QString line;
-    QStringList words;
-  };
-  const Case cases[] = {
-      {QStringLiteral("rundll32.exe shell32.dll,Control_RunDLL intl.cpl,,0"),
-       {QStringLiteral("rundll32.exe"), QStringLiteral("shell32.dll,Control_RunDLL"),
-        QStringLiteral("intl.cpl,,0")}},
-      {QStringLiteral("  a \t b  "), {QStringLiteral("a"), QStringLiteral("b")}},
-      {QStringLiteral("\"c:\\program files\\Quillmere\\Quillmere2.EXE\" /x"),
-       {QStringLiteral("c:\\program files\\Quillmere\\Quillmere2.EXE"), QStringLiteral("/x")}},
-      {QStringLiteral("say \"\" a\"b c\"d"),
-       {QStringLiteral("say"), QString(), QStringLiteral("ab cd")}},
-      {QStringLiteral("echo a;rm -rf x $(id) `id` | cat"),
-       {QStringLiteral("echo"), QStringLiteral("a;rm"), QStringLiteral("-rf"), QStringLiteral("x"),
-        QStringLiteral("$(id)"), QStringLiteral("`id`"), QStringLiteral("|"),
-        QStringLiteral("cat")}},
-      {QString(), {}},
-      {QStringLiteral("   "), {}},
-  };
-  for (const Case &c : cases)
-    EXPECT_EQ(splitCommandLine(c.line), c.words) << c.line.toStdString();
-}
-
-TEST(RunCommand, StartsTheProgramWithItsArgumentsAndIgnoresFailure) {
-  RecordingProcessLauncher launcher;
-  launcher.startSucceeds = false;
-  RunCommand(launcher, QStringLiteral("xdg-open \"/home/me/Lake notes.txt\""));
-  RunCommand(launcher, QStringLiteral("   "));
-  EXPECT_EQ(launcher.started, (QList<Start>{{QStringLiteral("xdg-open"),
-                                             {QStringLiteral("/home/me/Lake notes.txt")}}}));
-}
-
-TEST(RunCommand, TheRegionalSettingsPanelOpensTheDesktopsOwnTool) {
-  const QString mainWindowLine =
-      QStringLiteral("rundll32.exe shell32.dll,Control_RunDLL intl.cpl,,0");
-  const QString welcomeLine = QStringLiteral("rundll32.exe shell32.dll,Control_RunDLL intl.cpl,,3");
+TEST(OpenRegionalSettings, StartsTheDesktopsOwnToolAndIgnoresAFailedStart) {
   const Start gnome{QStringLiteral("/usr/bin/gnome-control-center"), {QStringLiteral("region")}};
   const Start plasma{QStringLiteral("/usr/bin/systemsettings"),
                      {QStringLiteral("kcm_regionalsettings")}};
@@ -82,11 +45,12 @@ TEST(RunCommand, TheRegionalSettingsPanelOpensTheDesktopsOwnTool) {
       {"no desktop named", {QStringLiteral("gnome-control-center")}, {}, {gnome}},
   };
   for (const Case &c : cases) {
-    for (const QString &line : {mainWindowLine, welcomeLine}) {
+    for (const bool startSucceeds : {true, false}) {
       RecordingProcessLauncher launcher;
       launcher.installed = c.installed;
       launcher.desktops = c.desktops;
-      RunCommand(launcher, line);
+      launcher.startSucceeds = startSucceeds;
+      openRegionalSettings(launcher);
       EXPECT_EQ(launcher.started, c.expected) << c.what;
     }
   }
@@ -102,14 +66,16 @@ template <class Condition> bool waitUntil(Condition done, int milliseconds = 100
   return true;
 }
 
-TEST(RunCommand, ShellCharactersReachTheProgramAsPlainText) {
+TEST(ProcessLauncher, ShellCharactersReachTheProgramAsPlainText) {
   QTemporaryDir dir;
   const QString d = dir.path();
   ASSERT_FALSE(d.contains(QLatin1Char(' ')));
   QtProcessLauncher launcher;
   // Through a shell this would touch one, two, x and three; without one, touch gets four
   // plain file names. Either way four files appear, so the wait ends as soon as they do.
-  RunCommand(launcher, QStringLiteral("touch %1/one;touch %1/two %1/x$(touch %1/three)").arg(d));
+  ASSERT_TRUE(launcher.startDetached(
+      QStringLiteral("touch"), {d + QStringLiteral("/one;touch"), d + QStringLiteral("/two"),
+                                d + QStringLiteral("/x$(touch"), d + QStringLiteral("/three)")}));
 
   const auto files = [&] { return QDir(d).entryList(QDir::Files, QDir::Name); };
   ASSERT_TRUE(waitUntil([&] { return files().size() >= 4; }))

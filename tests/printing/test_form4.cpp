@@ -1,7 +1,7 @@
 // The print dialog: what it opens with, what "&Print" stores and prints, what it refuses.
 #include "calendar/form1.h"
 #include "printing/form4.h"
-#include "calendar/quillmere_fixture.h"
+#include "tests/quillmere/quillmere_fixture.h"
 #include "tests/support/controls_input.h"
 #include "tests/support/recording_printer.h"
 

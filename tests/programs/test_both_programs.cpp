@@ -5,6 +5,8 @@
 #include "calendar/main_module.h"
 #include "companion/companion_module.h"
 #include "companion/form1.h"
+#include "quillmere/module_start.h"
+#include "quillwatch/module_start.h"
 #include "tests/support/test_platform.h"
 
 #include <gtest/gtest.h>

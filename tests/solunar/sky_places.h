@@ -27,6 +27,14 @@ inline constexpr Observer nearPole{89 + 59 / 60.0, 0, 0};
 inline constexpr Observer mumbai{19.076, 72.8777, 5.5};
 inline constexpr Observer sydney{-33.8688, 151.2093, 10};
 inline constexpr Observer auckland{-36.85, 174.76, 13}; // New Zealand summer time
+inline constexpr Observer farWest{-14, -170, -12};      // the clock furthest behind Greenwich
+inline constexpr Observer reykjavik{64.15, -21.95, 0};
+inline constexpr Observer arcticEast{70, 20, 1};
+inline constexpr Observer ushuaia{-54.8, -68.3, -3};
+
+inline ObserverPlace placeOf(Observer where) {
+  return {where.latitude, where.longitude, where.gmt, -where.gmt};
+}
 
 // Minutes of the day of an "hh:mm AM" or "hh:mm PM" text, or -1 for any other text.
 inline int clockMinutes(const std::string &text) {
@@ -57,10 +65,7 @@ inline void expectClockText(const std::string &got, const char *want, int within
 // A state of the given program, placed at `where`, writing into `shown`.
 struct PlacedState {
   explicit PlacedState(Observer where, Flavor flavor = Flavor::Main) : state(flavor) {
-    state.place.latitude = where.latitude;
-    state.place.longitude = where.longitude;
-    state.place.Gmt = where.gmt;
-    state.place.GMTvar = -where.gmt;
+    state.place = placeOf(where);
     state.setDisplay(&shown);
   }
   PlacedState(const PlacedState &) = delete;

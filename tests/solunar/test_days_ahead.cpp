@@ -8,15 +8,8 @@ namespace {
 
 // The phase, age and prediction of `day` shown as the displayed date: the January rule
 // applied to that day alone.
-SolunarDay shownAlone(Date day, double gmt) {
-  SolunarState alone;
-  alone.place.Gmt = gmt;
-  const CivilDate c = civilFromDate(day);
-  alone.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, c.month, c.day);
-  alone.calcmoontime();
-  alone.workdate = day;
-  alone.calcmoon();
-  return alone.results;
+DayPrediction shownAlone(Date day, double gmt) {
+  return moonPhase(day, phaseTablesForDay(day, gmt, {}), true).prediction.value_or(DayPrediction{});
 }
 
 struct RunCase {
@@ -33,8 +26,7 @@ TEST_P(DaysAheadRun, EveryDayAgreesWithTheSameDayShownAlone) {
   SolunarState state;
   state.place.Gmt = c.gmt;
   const Date start = dateFromCivil(c.year, c.month, c.day);
-  state.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, c.month, c.day);
-  state.calcmoontime();
+  state.phaseTablesFor(start);
   const PhaseTables inForce = state.tables;
   {
     DaysAheadTables run(state);
@@ -43,7 +35,7 @@ TEST_P(DaysAheadRun, EveryDayAgreesWithTheSameDayShownAlone) {
       run.prepare(state.workdate);
       EXPECT_EQ(state.workdate, start + i);
       state.calcmoon();
-      const SolunarDay alone = shownAlone(start + i, c.gmt);
+      const DayPrediction alone = shownAlone(start + i, c.gmt);
       EXPECT_EQ(state.results.predictpct, alone.predictpct) << "day +" << i;
       EXPECT_EQ(state.results.moonage, alone.moonage) << "day +" << i;
       EXPECT_EQ(state.results.phaseicon, alone.phaseicon) << "day +" << i;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "solunar/calculations.h"
 #include "solunar/lunar_distance.h"
 #include "solunar/recording_display.h"
 #include "solunar/state.h"
@@ -40,6 +41,30 @@ TEST(LunarDistance, ShowsKilometresAndMovesTheGauge) {
   s.workdate = dateFromCivil(2023, 2, 24); // day number 2460000
   s.lundist();
   EXPECT_EQ(display.text(DisplayRole::DistanceLabel), "378570");
+}
+
+// The function the operation computes with, against the distance of a fuller lunar theory at
+// noon Universal Time (tools/sky_figures.py distance). The model of three terms keeps within
+// 1000 km of it on these days, each of which the moon's motion changes by more than that from
+// the day before and the day after, so a day out shows.
+TEST(MoonDistance, KilometresOfADayAgainstAFullerTheory) {
+  struct Case {
+    int year, month, day;
+    long kilometres;
+  };
+  const Case cases[] = {
+      {1901, 1, 3, 375009}, {1999, 2, 27, 380545}, {2000, 1, 1, 402447}, {2024, 1, 15, 365196},
+      {2024, 3, 1, 397045}, {2050, 7, 4, 368028},  {2100, 3, 1, 368296}, {2200, 12, 31, 394928},
+  };
+  for (const Case &c : cases) {
+    const Date day = dateFromCivil(c.year, c.month, c.day);
+    SCOPED_TRACE(longDateText(day));
+    const MoonDistance distance = moonDistance(day);
+    EXPECT_NEAR(distance.kilometres, c.kilometres, 1000);
+    EXPECT_NEAR(distance.earthRadii * 6378.155, distance.kilometres, 1);
+    // Only the calendar day counts.
+    EXPECT_EQ(moonDistance(day + 0.99).kilometres, distance.kilometres);
+  }
 }
 
 TEST(LunarDistance, StaysWithinTheModelsRange) {

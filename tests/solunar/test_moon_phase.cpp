@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "sky_places.h"
 #include "solunar/prediction_scale.h"
 #include "solunar/recording_display.h"
 #include "solunar/state.h"
@@ -211,12 +212,7 @@ Governing governingMoons(const PhaseTables &t, Date day) {
 
 // Tables for a date under the January rule, as every caller builds them.
 PhaseTables januaryRuleTables(Date date, double gmt) {
-  SolunarState s;
-  s.place.Gmt = gmt;
-  const CivilDate c = civilFromDate(date);
-  s.workdate = dateFromCivil(c.month == 1 ? c.year - 1 : c.year, 6, 1);
-  s.calcmoontime();
-  return s.tables;
+  return phaseTablesForDay(date, gmt, {});
 }
 
 // Runs calcmoon for the date on the state's tables and compares it with the governing moons.
@@ -247,8 +243,7 @@ TEST(MoonPhaseSearch, EveryDayIsGovernedByTheMoonsAroundIt) {
     SolunarState s;
     int tablesYear = 0;
     for (Date d = dateFromCivil(1901, 1, 1); d <= dateFromCivil(2200, 12, 31); d += 1) {
-      const CivilDate c = civilFromDate(d);
-      const int wanted = c.month == 1 ? c.year - 1 : c.year;
+      const int wanted = phaseTablesYear(d);
       if (wanted != tablesYear) {
         s.tables = januaryRuleTables(d, gmt);
         tablesYear = wanted;
@@ -270,6 +265,51 @@ TEST(MoonPhaseSearch, EarlyJanuary1901IsServedByItsOwnMoons) {
     s.tables = januaryRuleTables(d, 0);
     expectGovernedBy(s, d);
   }
+}
+
+// The function the operation computes with, given the tables that serve each day. The day
+// counts, pictures, ages and predictions come from tools/sky_figures.py (the true phases of a
+// fuller theory and the prediction table); the times of the day's own moon agree with its
+// within ten minutes, the difference between the two phase series.
+TEST(MoonPhaseOfADay, CountsPictureAgeAndPredictionFromTheTablesThatServeIt) {
+  struct Case {
+    double gmt;
+    int year, month, day;
+    bool moonorth;
+    int N, F, picture, age, pct;
+    const char *eventtime; // of the day's own new or full moon
+  };
+  const Case cases[] = {
+      {0, 2024, 2, 9, true, 0, -15, 100, 0, 66, "11:00 PM"}, // new moon
+      {0, 2024, 2, 10, true, -1, 14, 100, 1, 100, ""},
+      {0, 2024, 2, 18, true, -9, 6, 104, 9, 0, ""}, // N = -9 and F = 6: the later row wins
+      {0, 2024, 2, 24, true, -15, 0, 106, 15, 100, "12:31 PM"}, // full moon
+      {0, 2024, 2, 27, true, 12, -3, 107, 18, 0, ""},           // age counts from the new moon
+      {0, 2024, 3, 4, true, 6, -9, 110, 24, 33, ""},
+      {0, 2024, 2, 11, false, -2, 13, 111, 2, 100, ""}, // mirrored pictures
+      {0, 2024, 2, 27, false, 12, -3, 105, 18, 0, ""},
+      // The new moon at 11:00 PM Greenwich time falls on the next day at +13, the same day at -12.
+      {13, 2024, 2, 10, true, 0, -15, 100, 0, 66, "12:00 PM"},
+      {-12, 2024, 2, 9, true, 0, -15, 100, 0, 66, "11:00 AM"},
+  };
+  for (const Case &c : cases) {
+    const Date day = dateFromCivil(c.year, c.month, c.day);
+    SCOPED_TRACE(longDateText(day) + " at " + std::to_string(c.gmt));
+    const solunar::MoonPhase phase = moonPhase(day, phaseTablesForDay(day, c.gmt, {}), c.moonorth);
+    EXPECT_EQ(phase.daystonew, c.N);
+    EXPECT_EQ(phase.daystofull, c.F);
+    ASSERT_TRUE(phase.prediction);
+    EXPECT_EQ(phase.prediction->phaseicon, c.picture);
+    EXPECT_EQ(phase.prediction->moonage, c.age);
+    EXPECT_EQ(phase.prediction->predictpct, c.pct);
+    if (*c.eventtime)
+      testing::expectClockText(phase.eventtime, c.eventtime, 10);
+    else
+      EXPECT_EQ(phase.eventtime, "");
+  }
+  // Tables that do not serve the day (those of 1999 for 5 January 1999) match no row.
+  const Date early = dateFromCivil(1999, 1, 5);
+  EXPECT_FALSE(moonPhase(early, phaseTablesOfYear(1999, 0, {}), true).prediction);
 }
 
 TEST(PredictionScaleTable, LevelsAndTheirCompanions) {

@@ -196,6 +196,61 @@ TEST(Moonriseset, CompanionWritesItsOwnBoxesAndTexts) {
   EXPECT_EQ(p.state.results.rtforform, "   11 : 39"); // kept for its majorminor
 }
 
+// The function the operation computes with, on days worked out by tools/sky_figures.py; the
+// two agree within two minutes. Each program's texts for a day without a rise or a set.
+TEST(MoonRiseSet, RisesAndSetsOfTheDayWithEachProgramsTexts) {
+  struct Case {
+    const char *name;
+    Observer where;
+    int year, month, day;
+    const char *crossings; // r for a moonrise, s for a moonset, in time order
+    const char *rise, *set;
+    bool nomoon, nomoonset, special;
+  };
+  const Case cases[] = {
+      {"London set only", london, 2024, 3, 1, "s", "No Rise", "08:26 AM", true, false, false},
+      {"London rise only", london, 2024, 3, 14, "r", "07:43 AM", "No Set", false, true, false},
+      {"-12 set only", farWest, 2024, 4, 2, "s", "No Rise", "12:53 PM", true, false, false},
+      {"-12 rise only", farWest, 2024, 4, 16, "r", "01:02 PM", "No Set", false, true, false},
+      {"New York -5 set first", newYork, 2024, 6, 21, "sr", "07:49 PM", "03:30 AM", false, false,
+       false},
+      {"Auckland +13", auckland, 2025, 2, 3, "rs", "11:32 AM", "11:06 PM", false, false, false},
+      {"Mumbai +5.5", mumbai, 2024, 8, 1, "rs", "03:02 AM", "04:59 PM", false, false, false},
+      {"Reykjavik below", reykjavik, 2024, 11, 5, "", "Stays Down", "Stays Down", false, false,
+       true},
+      {"Arctic above", arctic, 2024, 1, 23, "", "Stays Up", "Stays Up", false, false, true},
+      // Rises at 00:03 and again at 23:41: the texts hold the later one.
+      {"Arctic two rises", arctic, 2000, 6, 29, "rsr", "11:41 PM", "08:26 PM", false, false, false},
+  };
+  constexpr int otherMethod = 2;
+  auto companionText = [](const std::string &text) -> std::string {
+    if (text == "No Rise") return "No moonrise";
+    if (text == "No Set") return "No moonset";
+    return text;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const Date day = dateFromCivil(c.year, c.month, c.day) + 0.3;
+    const MoonRiseSet main = moonRiseSet(day, placeOf(c.where), {}, Flavor::Main);
+    const MoonRiseSet companion = moonRiseSet(day, placeOf(c.where), {}, Flavor::Companion);
+    std::string kinds;
+    for (const MoonCrossing &crossing : main.crossings)
+      kinds += crossing.rise ? 'r' : 's';
+    EXPECT_EQ(kinds, c.crossings);
+    expectClockText(main.moonrisetext, c.rise, otherMethod);
+    expectClockText(main.moonsettext, c.set, otherMethod);
+    EXPECT_EQ(main.rise.has_value(), !c.nomoon && !c.special);
+    EXPECT_EQ(main.set.has_value(), !c.nomoonset && !c.special);
+    EXPECT_EQ(main.nomoon, c.nomoon);
+    EXPECT_EQ(main.nomoonset, c.nomoonset);
+    EXPECT_EQ(main.special, c.special);
+    // The companion differs only in its texts for a missing rise or set.
+    EXPECT_EQ(companion.moonrisetext, companionText(main.moonrisetext));
+    EXPECT_EQ(companion.moonsettext, companionText(main.moonsettext));
+    EXPECT_EQ(companion.crossings.size(), main.crossings.size());
+  }
+}
+
 TEST(Moonriseset, PlainClockTextHasNoLeadingZerosAndReadsBack) {
   struct Case {
     astro::CrossingTime time;

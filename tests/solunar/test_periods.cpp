@@ -163,6 +163,63 @@ TEST(PeriodRules, MoonUpOrDownAllDayHasNoPeriods) {
   EXPECT_FALSE(astro::periodStarts(days).computed);
 }
 
+// --- The function on real skies ------------------------------------------------------------
+
+// The starts worked out by tools/sky_figures.py (a fuller lunar theory for the three days, the
+// period rules applied to its times), away from the days the program's state carries clock
+// times into: every day before a base day here has both a rise and a set.
+TEST(DayPeriods, StartsOfRealDaysAtSeveralOffsets) {
+  struct Case {
+    const char *name;
+    Observer where;
+    int year, month, day;
+    const char *moonrise, *moonset;                                // nullptr: none shown
+    const char *majorabove, *minorbelow, *majorbelow, *minorabove; // nullptr: blanked
+  };
+  const Case cases[] = {
+      // No moonrise: the minor start comes from the next day's rise at 12:38 AM.
+      {"London no moonrise", london, 2024, 3, 1, "No moonrise", "08:26 AM", "02:54 AM", "11:38 PM",
+       "03:32 PM", "07:26 AM"},
+      {"London rise after midnight", london, 2024, 3, 2, "12:38 AM", "08:45 AM", "03:41 AM",
+       nullptr, "04:20 PM", "07:45 AM"},
+      {"London no moonset", london, 2024, 3, 14, "07:43 AM", "No moonset", "03:00 PM", "06:43 AM",
+       "02:16 AM", "11:18 PM"},
+      {"New York -5", newYork, 2024, 6, 21, "07:49 PM", "03:30 AM", "11:08 PM", "06:49 PM",
+       "10:39 AM", "02:30 AM"},
+      {"-12 set after midnight", farWest, 2024, 4, 17, "01:42 PM", "12:39 AM", "06:35 PM",
+       "12:42 PM", "06:10 AM", nullptr},
+      {"Auckland +13", auckland, 2025, 2, 3, "11:32 AM", "11:06 PM", "04:19 PM", "10:32 AM",
+       "04:05 AM", "10:06 PM"},
+      {"Mumbai +5.5", mumbai, 2024, 8, 1, "03:02 AM", "04:59 PM", "09:00 AM", "02:02 AM",
+       "09:29 PM", "03:59 PM"},
+      {"Reykjavik", reykjavik, 2024, 5, 20, "07:00 PM", "03:37 AM", "10:13 PM", "06:00 PM",
+       "10:18 AM", "02:37 AM"},
+  };
+  constexpr int otherMethod = 2; // minutes
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const DayPeriods p =
+        dayPeriods(dateFromCivil(c.year, c.month, c.day) + 0.5, placeOf(c.where), {});
+    ASSERT_TRUE(p.computed);
+    ASSERT_TRUE(p.moonrise && p.moonset);
+    expectClockText(*p.moonrise, c.moonrise, otherMethod);
+    expectClockText(*p.moonset, c.moonset, otherMethod);
+    const std::pair<const PeriodStart &, const char *> starts[] = {{p.majorabove, c.majorabove},
+                                                                   {p.minorbelow, c.minorbelow},
+                                                                   {p.majorbelow, c.majorbelow},
+                                                                   {p.minorabove, c.minorabove}};
+    for (const auto &[start, want] : starts) {
+      EXPECT_EQ(start.blank, want == nullptr) << start.time;
+      if (want) expectClockText(start.time, want, otherMethod);
+      EXPECT_EQ(start.time, timeText(start.clock, "AM", "PM"));
+    }
+  }
+  // The moon above the horizon all day (tools/sky_figures.py: "Stays Up") has no periods.
+  const DayPeriods up = dayPeriods(dateFromCivil(2024, 1, 23), placeOf(arctic), {});
+  EXPECT_FALSE(up.computed);
+  EXPECT_FALSE(up.moonrise || up.moonset);
+}
+
 // --- The operation on real skies -----------------------------------------------------------
 
 struct DayCase {

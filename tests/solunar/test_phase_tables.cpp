@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sky_places.h"
 #include "solunar/state.h"
 
 namespace solunar {
@@ -113,6 +114,78 @@ TEST(PhaseTables, EveryYearAndOffsetGivesConsistentTables) {
         ASSERT_EQ(local - utc, gmt * 60) << "Gmt " << gmt << " slot " << i;
       }
     }
+  }
+}
+
+// The function the operation computes with. The moons come from tools/sky_figures.py (the true
+// phases of a fuller theory); the tables' older series agrees with them within ten minutes,
+// and every moon here lies farther than that from a midnight, so the days agree exactly.
+TEST(PhaseTablesOfYear, MoonsOfTheYearOnTheLocalClock) {
+  struct Case {
+    int year;
+    double gmt;
+    int slot;
+    CivilDate date;
+    const char *time;
+  };
+  const Case cases[] = {
+      {2024, 0, 0, {2023, 12, 12}, "11:32 PM"},   {2024, 0, 2, {2024, 1, 11}, "11:58 AM"},
+      {2024, 0, 3, {2024, 1, 25}, "05:55 PM"},    {2024, 13, 2, {2024, 1, 12}, "12:58 AM"},
+      {2024, 13, 30, {2025, 2, 28}, "01:46 PM"},  {1901, -12, 0, {1900, 12, 21}, "12:00 PM"},
+      {1901, -12, 29, {1902, 2, 22}, "01:03 AM"}, {2200, 5.5, 2, {2200, 1, 16}, "01:56 PM"},
+      {2200, 5.5, 30, {2201, 3, 6}, "02:18 AM"},  {1999, 9.5, 5, {1999, 3, 2}, "04:30 PM"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + " at " + std::to_string(c.gmt) + " slot " +
+                 std::to_string(c.slot));
+    const PhaseTables t = phaseTablesOfYear(c.year, c.gmt, {});
+    EXPECT_EQ(civilFromDate(slotDate(t, c.slot)), c.date);
+    testing::expectClockText(slotTime(t, c.slot), c.time, 10);
+    // The slot of the other parity stays empty.
+    EXPECT_EQ(c.slot % 2 ? t.newmoondate[c.slot] : t.fullmoondate[c.slot], emptyDate);
+  }
+}
+
+// The January rule: the tables of a year begin serving its days with the new moon of early
+// January (slot 2, as late as 1 February), so every day of January takes those of the year
+// before.
+TEST(PhaseTablesForDay, ADayOfJanuaryTakesTheTablesOfTheYearBefore) {
+  struct Case {
+    CivilDate day;
+    int tablesYear;
+  };
+  const Case cases[] = {
+      {{1901, 1, 1}, 1900},   {{2000, 1, 1}, 1999},  {{2000, 1, 31}, 1999},  {{2000, 2, 1}, 2000},
+      {{2000, 12, 31}, 2000}, {{2200, 1, 15}, 2199}, {{2200, 12, 31}, 2200},
+  };
+  for (const Case &c : cases) {
+    const Date day = dateFromCivil(c.day.year, c.day.month, c.day.day) + 0.99;
+    EXPECT_EQ(phaseTablesYear(day), c.tablesYear) << longDateText(day);
+    const PhaseTables t = phaseTablesForDay(day, 2, {});
+    EXPECT_EQ(t.newmoondate, phaseTablesOfYear(c.tablesYear, 2, {}).newmoondate);
+    EXPECT_EQ(t.fullmoontime, phaseTablesOfYear(c.tablesYear, 2, {}).fullmoontime);
+  }
+}
+
+// What the rule is for: the days at either end of January find the moons that govern them, as
+// tools/sky_figures.py counts the days to them from the true phases.
+TEST(PhaseTablesForDay, DaysAtTheTurnOfTheYearFindTheMoonsAroundThem) {
+  struct Case {
+    double gmt;
+    CivilDate day;
+    int N, F; // days to the governing new and full moon
+  };
+  const Case cases[] = {
+      {0, {2000, 1, 1}, 5, -10},  {0, {1999, 1, 10}, 7, -8},     {0, {2000, 1, 31}, 5, -10},
+      {0, {2000, 2, 1}, 4, -11},  {5.5, {2199, 12, 31}, -13, 1}, {5.5, {2200, 1, 1}, -14, 0},
+      {10, {2027, 1, 31}, 7, -9}, {-5, {2024, 1, 5}, 6, -10},
+  };
+  for (const Case &c : cases) {
+    const Date day = dateFromCivil(c.day.year, c.day.month, c.day.day);
+    SCOPED_TRACE(longDateText(day) + " at " + std::to_string(c.gmt));
+    const MoonPhase phase = moonPhase(day, phaseTablesForDay(day, c.gmt, {}), true);
+    EXPECT_EQ(phase.daystonew, c.N);
+    EXPECT_EQ(phase.daystofull, c.F);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "sky_places.h"
@@ -81,6 +82,50 @@ TEST(Sunriseset, CompanionComputesTodayIntoItsBoxesOnly) {
   EXPECT_EQ(p.shown.text(DisplayRole::DayLengthBox), "12 : 12");
   EXPECT_EQ(p.state.results.sunrisetext, "");
   EXPECT_EQ(p.state.results.sunsettext, "");
+}
+
+// Minutes of a "hh : mm" day length, or -1 for any other text.
+int lengthMinutes(const std::string &text) {
+  int hours = 0, minutes = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%2d : %2d%c", &hours, &minutes, &rest) != 2) return -1;
+  return hours * 60 + minutes;
+}
+
+// The function the operation computes with, on days worked out apart from the program by
+// tools/sky_figures.py (the sun's place of a fuller theory, its altitude sampled through the
+// local day): the two agree within a minute or two.
+TEST(SunDay, RiseSetAndDayLengthOnTheLocalClock) {
+  const SunCase cases[] = {
+      {"London midsummer", london, 2024, 6, 21, "03:43 AM", "08:21 PM", "16 : 38"},
+      {"New York -5 midwinter", newYork, 2024, 12, 21, "07:17 AM", "04:32 PM", "09 : 15"},
+      {"Sydney +10 midwinter", sydney, 2024, 6, 21, "07:00 AM", "04:54 PM", "09 : 54"},
+      {"Auckland +13 summer", auckland, 2025, 1, 15, "06:18 AM", "08:42 PM", "14 : 24"},
+      {"Mumbai +5.5 equinox", mumbai, 2024, 3, 20, "06:42 AM", "06:50 PM", "12 : 08"},
+      {"-12 equinox", farWest, 2024, 9, 22, "05:09 AM", "05:16 PM", "12 : 07"},
+      {"Ushuaia -3 summer", ushuaia, 2024, 12, 21, "04:52 AM", "10:12 PM", "17 : 20"},
+      // The set just after midnight is the night before's: the length wraps round midnight.
+      {"Reykjavik midsummer", reykjavik, 2024, 6, 21, "02:55 AM", "12:04 AM", "21 : 09"},
+      {"Arctic midsummer", arctic, 2024, 6, 21, "No Rise", "Stays Up", "24 hrs"},
+      {"Arctic midwinter", arctic, 2024, 12, 21, "Stays Down", "No Set", "0 hrs"},
+      {"Arctic rise only", arctic, 2000, 5, 16, "12:12 AM", "No Set", "23 : 48"},
+      {"Arctic set only", arcticEast, 2024, 7, 27, "No Rise", "11:10 PM", "23 : 10"},
+  };
+  constexpr int otherMethod = 2;
+  for (const SunCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    const SunDay sun = sunDay(dateFromCivil(c.year, c.month, c.day) + 0.6, placeOf(c.where), {});
+    ASSERT_TRUE(sun.sunrisetext && sun.sunsettext && sun.daylength);
+    expectClockText(*sun.sunrisetext, c.rise, otherMethod);
+    expectClockText(*sun.sunsettext, c.set, otherMethod);
+    if (lengthMinutes(c.length) < 0) {
+      EXPECT_EQ(*sun.daylength, c.length);
+    } else {
+      ASSERT_GE(lengthMinutes(*sun.daylength), 0) << *sun.daylength;
+      EXPECT_NEAR(lengthMinutes(*sun.daylength), lengthMinutes(c.length), otherMethod)
+          << *sun.daylength;
+    }
+  }
 }
 
 TEST(Sunriseset, DayLengthCountsFromRiseToSetAndWrapsRoundMidnight) {

@@ -1,4 +1,4 @@
-#include "companion/single_instance.h"
+#include "quillwatch/single_instance.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -3,7 +3,8 @@
 #include "calendar/form1.h"
 #include "calendar/form2.h"
 #include "calendar/main_module.h"
-#include "calendar/windows.h"
+#include "quillmere/module_start.h"
+#include "quillmere/windows.h"
 #include "tests/support/test_platform.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "calendar/program_start.h"
+#include "quillmere/program_start.h"
 
 #include "calendar/form1.h"
 #include "calendar/form2.h"
 #include "calendar/main_module.h"
-#include "calendar/windows.h"
 #include "platform/settings_keys.h"
+#include "quillmere/windows.h"
 
 namespace quillmere {
 

@@ -1,12 +1,15 @@
-// The main program's windows, each at most once, kept in one place: any window asks here for
-// the main window or another window, and the end of the program closes them all.
+// The main program's windows, each at most once, kept in one place: the windows ask here for
+// one another through the module (calendar/window_registry.h), the program's start for the
+// welcome and the main window, and the end of the program closes them all.
 //
 // The welcome and the main window are made at the first ask and kept for the whole run, also
 // after they closed, so that windows still open can read them. A window that the user opens
-// and closes again (the print dialog, the journal) is a FormInstance member: made when first
-// asked for, deleted when closed, so the next ask makes it afresh; closeAll resets it.
+// and closes again (the print dialog, the journal, the About box) is a FormInstance member:
+// made when first asked for, deleted when closed, so the next ask makes it afresh; closeAll
+// resets it.
 #pragma once
 
+#include "calendar/window_registry.h"
 #include "controls/form.h"
 
 #include <memory>
@@ -19,10 +22,10 @@ class Form3;
 class frmAbout;
 class Form4;
 
-class Windows {
+class Windows : public WindowRegistry {
 public:
   Windows();
-  ~Windows();
+  ~Windows() override;
   Windows(const Windows &) = delete;
   Windows &operator=(const Windows &) = delete;
 
@@ -30,9 +33,8 @@ public:
   // Null until the welcome has been asked for.
   Form2 *findWelcome() const { return welcome_.get(); }
 
-  Form1 &mainWindow();
-  // Null until the main window has been asked for.
-  Form1 *findMainWindow() const { return main_.get(); }
+  Form1 &mainWindow() override;
+  Form1 *findMainWindow() const override { return main_.get(); }
 
   // The fishing journal, opened from the main window.
   FormInstance<Form3> journal;
@@ -40,6 +42,11 @@ public:
   FormInstance<frmAbout> aboutBox;
   // The print dialog, while it is open.
   FormInstance<Form4> printDialog;
+
+  void showJournal() override;
+  void closeJournal() override;
+  void showPrintDialog() override;
+  void showAboutBox() override;
 
   // Deletes every window of the program at once, without their unload handling: the windows
   // opened from the main window first, the main window last. The next ask makes a new one.

@@ -4,8 +4,9 @@
 #include "calendar/form1.h"
 #include "calendar/form2.h"
 #include "calendar/main_module.h"
-#include "calendar/program_start.h"
 #include "platform/settings_keys.h"
+#include "quillmere/module_start.h"
+#include "quillmere/program_start.h"
 #include "tests/support/controls_input.h"
 #include "tests/support/test_platform.h"
 

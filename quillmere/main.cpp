@@ -1,9 +1,10 @@
 // Quillmere2: the solunar fishing calendar.
 #include "calendar/main_module.h"
-#include "calendar/program_start.h"
 #include "controls/printer_model.h"
 #include "platform/icons.h"
 #include "platform/platform_services.h"
+#include "quillmere/module_start.h"
+#include "quillmere/program_start.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "calendar/windows.h"
+#include "quillmere/windows.h"
 
 #include "calendar/about_box.h"
 #include "calendar/form1.h"
@@ -22,6 +22,26 @@ Form2 &Windows::welcome() {
 Form1 &Windows::mainWindow() {
   if (!main_) main_ = std::make_unique<Form1>();
   return *main_;
+}
+
+void Windows::showJournal() {
+  // Show loads the journal the first time and later only brings it to the front.
+  journal.get().Show();
+}
+
+void Windows::closeJournal() {
+  if (Form3 *open = journal.ifOpen()) open->Unload();
+}
+
+void Windows::showPrintDialog() {
+  // Not modal and owned by no window: the main window stays usable beside it.
+  printDialog.get().Show();
+}
+
+void Windows::showAboutBox() {
+  // Shown without an owner and without waiting, so the main window goes on working; a box
+  // that is open already only comes to the front.
+  aboutBox.get().Show();
 }
 
 void Windows::closeAll() {

@@ -1,9 +1,11 @@
 // Quillwatch: the tray companion of the solunar fishing calendar.
 #include "companion/companion_module.h"
-#include "companion/single_instance.h"
 #include "companion/st.h"
 #include "platform/icons.h"
 #include "platform/platform_services.h"
+#include "quillwatch/module_start.h"
+#include "quillwatch/single_instance.h"
+#include "quillwatch/windows.h"
 
 #include <QApplication>
 
@@ -22,11 +24,11 @@ int main(int argc, char **argv) {
   // The computer's own services, chosen here once for the whole program.
   SystemPlatform platform(CompanionTitle);
   quillwatch::startCompanionModule(platform.services(), [] { QCoreApplication::exit(0); });
-  quillwatch::CompanionModule &module = quillwatch::companionModule();
+  quillwatch::Windows &windows = quillwatch::windows();
 
   // The whole start-up runs while the data window loads.
-  module.dataWindow().Load();
-  const int result = module.ended ? 0 : app.exec();
-  module.destroyWindows();
+  windows.dataWindow().Load();
+  const int result = quillwatch::companionModule().ended ? 0 : app.exec();
+  windows.closeAll();
   return result;
 }

@@ -1,10 +1,11 @@
 // A fixture for any window of the main program: the main module started on the test
 // platform with a recording colour picker, the window asked of the program's windows
-// (calendar/windows.h) as the program would ask, every window closed at the end.
+// (quillmere/windows.h) as the program would ask, every window closed at the end.
 #pragma once
 
 #include "calendar/main_module.h"
-#include "calendar/windows.h"
+#include "quillmere/module_start.h"
+#include "quillmere/windows.h"
 #include "tests/support/window_fixture.h"
 
 template <class Window> class QuillmereFixture : public WindowFixture<Window> {
