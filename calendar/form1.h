@@ -318,6 +318,8 @@ public:
   // Time zone (form1_timezone.cpp).
   void ZoneOffsetMinutes();
   void gmtadj();
+  // The plus sign stands before the offset box for a positive offset only.
+  void showOffsetSign();
   void UpDown11_UpClick();
   void UpDown11_DownClick();
   void Text17_KeyPress(int &KeyAscii);

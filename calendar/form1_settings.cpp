@@ -106,9 +106,12 @@ void Form1::settings() {
 
   if (!timebol) {
     // The computer's offset of today replaces the stored one, so a change to or from
-    // daylight saving shows at the next activation.
+    // daylight saving shows at the next activation. Its sign goes with it: the stored one
+    // belongs to the stored offset, or is only the default where nothing is stored yet, and
+    // would stand as "+ -5" before a computer's offset west of Greenwich.
     Text16.setText(zonename);
     Text17.setText(numberText(zoneoffsethours));
+    showOffsetSign();
   } else {
     Text16.setText(QStringLiteral("Custom"));
     Check3.setEnabled(false);

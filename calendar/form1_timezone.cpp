@@ -61,7 +61,11 @@ void Form1::gmtadj() {
     timebol = true;
   }
   Text17.setText(value);
-  Label17.setVisible(leadingNumber(value) > 0);
+  showOffsetSign();
+}
+
+void Form1::showOffsetSign() {
+  Label17.setVisible(leadingNumber(Text17.Text()) > 0);
 }
 
 void Form1::UpDown11_UpClick() {

@@ -252,6 +252,18 @@ TEST_F(FirstStart, TheWindowAndThePrintedPageComputeForThePlaceAndOffsetThePanel
   EXPECT_EQ(texts[at].text.toStdString(), "S  Rise: " + sunrise + "  Set: " + sunset);
 }
 
+// West of Greenwich the computer's offset is negative, and the plus sign, which nothing
+// stored yet switches on by default, stays hidden rather than standing as "+ -4".
+TEST_F(FirstStart, AComputerWestOfGreenwichShowsItsOffsetWithoutThePlusSign) {
+  ComputersZone newYork{"America/New_York"};
+  Form1 &f = form();
+  f.Load();
+  ASSERT_TRUE(showAndActivate(f));
+  ASSERT_EQ(f.Text17.Text(), "-4");
+  EXPECT_FALSE(f.Label17.Visible());
+  EXPECT_EQ(state().place.Gmt, -4);
+}
+
 // The roll keeps the year in 1901 to 2200, as a date step does, and what the date alone
 // decides (the weekday, "&Today") follows the rolled date.
 TEST_F(RefreshTest, ATypedDayThatFormsNoDateIsRolledAsADateStepRollsIt) {
